@@ -1,0 +1,46 @@
+// A read-only cursor over one table of an SQLite database file.
+//
+// The host opened a table by its file name; here the file "NAME.DB" (resolved as in files.h)
+// is an SQLite 3 database that holds a table NAME. The file is opened read-only and never
+// created: a missing file, a file that is not an SQLite database and one without the table
+// all make Open return False. Field names match without regard to case.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/values/values.h"
+
+struct sqlite3;
+
+namespace host {
+
+class TCursor {
+ public:
+  TCursor() = default;
+  TCursor(const TCursor &) = delete;
+  TCursor &operator=(const TCursor &) = delete;
+  ~TCursor() { Close(); }
+
+  // Opens the table of file `tableFile` ("SYCFHOLS.DB" opens table SYCFHOLS) and checks that
+  // it has every field of `fields`. False when any of that fails.
+  bool Open(const std::string &tableFile, const std::vector<std::string> &fields);
+
+  // Visits, in table order (the order of its key, the first field of its primary key), every
+  // record whose field `field` equals `value`, and hands `visit` the record's `read` fields
+  // as text, in that order; a field that holds no value reads as blank. Fails when the
+  // cursor is not open or the table cannot be read.
+  void Scan(std::string_view field, std::string_view value, const std::vector<std::string> &read,
+            const std::function<void(const std::vector<String> &)> &visit);
+
+  void Close();
+
+ private:
+  sqlite3 *db_ = nullptr;
+  std::string table_;
+  std::string order_;
+};
+
+}  // namespace host

@@ -1,0 +1,104 @@
+// Conversions between the ABI's pelmira_value and the host value types.
+#pragma once
+
+#include <string>
+
+#include "host/values/values.h"
+#include "pelmira.h"
+#include "routines/library.h"
+
+namespace routines {
+
+template <typename T>
+struct Abi;
+
+template <>
+struct Abi<host::Date> {
+  static constexpr int kType = PELMIRA_DATE;
+  static host::Date In(const pelmira_value &v) {
+    return v.blank ? host::Date() : host::Date::FromDays(v.as.date);
+  }
+  static void Out(const host::Date &d, Library &, pelmira_value &v) { v.as.date = d.days(); }
+};
+
+template <>
+struct Abi<host::Time> {
+  static constexpr int kType = PELMIRA_TIME;
+  static host::Time In(const pelmira_value &v) {
+    return v.blank ? host::Time() : host::Time::FromMilliseconds(v.as.time);
+  }
+  static void Out(const host::Time &t, Library &, pelmira_value &v) {
+    v.as.time = t.milliseconds();
+  }
+};
+
+template <>
+struct Abi<host::Number> {
+  static constexpr int kType = PELMIRA_NUMBER;
+  static host::Number In(const pelmira_value &v) {
+    return v.blank ? host::Number() : host::Number(v.as.number);
+  }
+  static void Out(const host::Number &n, Library &, pelmira_value &v) { v.as.number = n.value(); }
+};
+
+template <>
+struct Abi<host::SmallInt> {
+  static constexpr int kType = PELMIRA_SMALLINT;
+  static host::SmallInt In(const pelmira_value &v) {
+    return v.blank ? host::SmallInt() : host::SmallInt(v.as.smallint);
+  }
+  static void Out(const host::SmallInt &n, Library &, pelmira_value &v) {
+    v.as.smallint = n.value();
+  }
+};
+
+template <>
+struct Abi<host::LongInt> {
+  static constexpr int kType = PELMIRA_LONGINT;
+  static host::LongInt In(const pelmira_value &v) {
+    return v.blank ? host::LongInt() : host::LongInt(v.as.longint);
+  }
+  static void Out(const host::LongInt &n, Library &, pelmira_value &v) {
+    v.as.longint = n.value();
+  }
+};
+
+template <>
+struct Abi<host::Logical> {
+  static constexpr int kType = PELMIRA_LOGICAL;
+  static host::Logical In(const pelmira_value &v) {
+    return v.blank ? host::Logical() : host::Logical(v.as.logical != 0);
+  }
+  static void Out(const host::Logical &b, Library &, pelmira_value &v) {
+    v.as.logical = b.value() ? 1 : 0;
+  }
+};
+
+template <>
+struct Abi<host::String> {
+  static constexpr int kType = PELMIRA_STRING;
+  static host::String In(const pelmira_value &v) {
+    if (v.blank) return {};
+    if (!v.as.string) throw host::Failure("a text argument is a null pointer");
+    return host::String(v.as.string);
+  }
+  // The text lives in the opening until its next call.
+  static void Out(const host::String &s, Library &lib, pelmira_value &v) {
+    lib.result_text = s.value();
+    v.as.string = lib.result_text.c_str();
+  }
+};
+
+// Writes a routine's result into v, blank when the routine gave a blank.
+template <typename T>
+void Emit(const T &result, Library &lib, pelmira_value &v) {
+  v = pelmira_value{};
+  v.type = Abi<T>::kType;
+  if (!result.IsAssigned()) {
+    v.blank = 1;
+    return;
+  }
+  Abi<T>::Out(result, lib, v);
+}
+
+}  // namespace routines

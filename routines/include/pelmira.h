@@ -1,0 +1,156 @@
+/*
+** pelmira.h: the interface of the Pelmira date and time routine library.
+**
+** This header is the authority on the library: what it does not declare is not published.
+** A program opens libpelmira.so by path at run time (dlopen), looks up the entry points
+** below (dlsym) and calls routines by name. Every routine takes and returns typed values;
+** the catalogue tells each routine's argument and result types.
+**
+** Threading: openings are independent of each other; one opening is used by one thread at
+** a time. The catalogue is constant and may be read from any thread.
+**
+** No C++ exception ever leaves the library.
+*/
+#ifndef PELMIRA_H
+#define PELMIRA_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define PELMIRA_API __attribute__((visibility("default")))
+
+/*
+** Value types. Numbers never change once published.
+**
+**   PELMIRA_NONE      0  no value (the result of Documentation)
+**   PELMIRA_DATE      1  as.date: days since 1970-01-01, proleptic Gregorian,
+**                        years 1 to 32767
+**   PELMIRA_TIME      2  as.time: milliseconds since midnight, 0 to 86399999
+**   PELMIRA_NUMBER    3  as.number: a double
+**   PELMIRA_SMALLINT  4  as.smallint: -32768 to 32767
+**   PELMIRA_LONGINT   5  as.longint
+**   PELMIRA_LOGICAL   6  as.logical: 0 false, otherwise true
+**   PELMIRA_STRING    7  as.string: UTF-8, NUL-terminated
+*/
+#define PELMIRA_NONE 0
+#define PELMIRA_DATE 1
+#define PELMIRA_TIME 2
+#define PELMIRA_NUMBER 3
+#define PELMIRA_SMALLINT 4
+#define PELMIRA_LONGINT 5
+#define PELMIRA_LOGICAL 6
+#define PELMIRA_STRING 7
+
+/*
+** A typed value. A blank value has `blank` non-zero, `type` set to the type it stands for,
+** and `as` unused. An argument string is read during the call only. A result string is
+** owned by the opening and stays valid until the next pelmira_call on that opening or its
+** close, whichever comes first.
+*/
+typedef struct pelmira_value {
+  int type;
+  int blank;
+  union {
+    int32_t date;
+    int32_t time;
+    double number;
+    int16_t smallint;
+    int32_t longint;
+    int logical;
+    const char *string;
+  } as;
+} pelmira_value;
+
+/*
+** Status codes of pelmira_call. Numbers never change once published.
+**
+**   PELMIRA_OK               0  the routine returned; *result holds its value
+**   PELMIRA_FAILED           1  the routine ended without a result; pelmira_errmsg says
+**                               which routine and why
+**   PELMIRA_UNKNOWN_ROUTINE  2  no public routine has that name
+**   PELMIRA_BAD_ARGUMENTS    3  the count or the types of the arguments differ from the
+**                               routine's declaration
+**   PELMIRA_MISUSE           4  a NULL opening, name or result, or args NULL with nargs > 0
+*/
+#define PELMIRA_OK 0
+#define PELMIRA_FAILED 1
+#define PELMIRA_UNKNOWN_ROUTINE 2
+#define PELMIRA_BAD_ARGUMENTS 3
+#define PELMIRA_MISUSE 4
+
+/*
+** Message kinds that the library shows through its host.
+**
+**   PELMIRA_MSG_INFO  1  an information box (Easter's year check, the holiday advisory)
+**   PELMIRA_MSG_STOP  2  a stop box
+*/
+#define PELMIRA_MSG_INFO 1
+#define PELMIRA_MSG_STOP 2
+
+/*
+** What the caller offers the library. `message` shows a modal box with a title and a text
+** and returns when the user has closed it; the library waits for it. Both strings are valid
+** during the callback only. With a NULL host or a NULL `message`, the library writes
+** "title: text" and a line break to standard error instead.
+*/
+typedef struct pelmira_host {
+  void *context;
+  void (*message)(void *context, int kind, const char *title, const char *text);
+} pelmira_host;
+
+/* An opening of the library: its tables and its last error. Opaque. */
+typedef struct pelmira pelmira;
+
+/*
+** One catalogue entry: a routine's name, result type, argument count, and per argument its
+** type and its name ("daDate", "siShift" ...). All of it is static and lives as long as
+** the library stays loaded.
+*/
+typedef struct pelmira_routine {
+  const char *name;
+  int result_type;
+  int nargs;
+  const int *arg_types;
+  const char *const *arg_names;
+} pelmira_routine;
+
+/*
+** pelmira_open: opens the library once. The opening's four tables (holiday dates,
+** week-number factors, month and weekday names) start empty and fill on first use. `host`
+** may be NULL; the structure is copied. Returns NULL only when memory runs out. The caller
+** owns the opening and ends it with pelmira_close.
+*/
+PELMIRA_API pelmira *pelmira_open(const pelmira_host *host);
+
+/* pelmira_close: ends the opening and discards its tables. pelmira_close(NULL) does nothing. */
+PELMIRA_API void pelmira_close(pelmira *lib);
+
+/*
+** pelmira_call: calls the public routine `routine` with `nargs` arguments. On PELMIRA_OK,
+** *result (an out-parameter) holds the routine's value, of the routine's result type and
+** possibly blank; on any other status *result is set to a blank of type PELMIRA_NONE.
+*/
+PELMIRA_API int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args,
+                             int nargs, pelmira_value *result);
+
+/*
+** pelmira_errmsg: the text of the last failure on this opening, "" when the last call
+** succeeded. Owned by the opening; valid until the next call on it or its close.
+*/
+PELMIRA_API const char *pelmira_errmsg(pelmira *lib);
+
+/*
+** The catalogue: the 23 public routines in the order in which callers declare them, then
+** Documentation; 24 entries. pelmira_routine_at returns NULL outside 0 .. count - 1.
+*/
+PELMIRA_API int pelmira_routine_count(void);
+PELMIRA_API const pelmira_routine *pelmira_routine_at(int i);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PELMIRA_H */

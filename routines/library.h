@@ -1,0 +1,44 @@
+// One opening of the routine library: the four library-wide tables and the host the library
+// shows its boxes through. Created empty by pelmira_open, discarded by pelmira_close.
+#pragma once
+
+#include <string>
+
+#include "host/values/arrays.h"
+#include "host/values/values.h"
+#include "pelmira.h"
+
+namespace routines {
+
+// The name of the holiday table, opened by this bare name in the working directory.
+inline constexpr const char *stSycFhols = "SYCFHOLS.DB";
+
+class Library {
+ public:
+  explicit Library(const pelmira_host *host) {
+    if (host) host_ = *host;
+  }
+
+  // Modal boxes; each returns when the host has closed its box.
+  void MsgInfo(const std::string &title, const std::string &text) const {
+    Show(PELMIRA_MSG_INFO, title, text);
+  }
+  void MsgStop(const std::string &title, const std::string &text) const {
+    Show(PELMIRA_MSG_STOP, title, text);
+  }
+
+  host::DynArray<long long, host::Date> dyFhols;  // keys 1, 2, 3 ... in scan order
+  host::DynArray<std::string, host::Number> dyFactor;
+  host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
+  host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January
+
+  // Storage behind the ABI: a string result and the last failure's text.
+  std::string result_text;
+  std::string errmsg;
+
+ private:
+  void Show(int kind, const std::string &title, const std::string &text) const;
+  pelmira_host host_{nullptr, nullptr};
+};
+
+}  // namespace routines

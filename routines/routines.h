@@ -1,0 +1,59 @@
+// The routines of the library, callable inside it. Every one takes its arguments by value
+// (strings by const reference) and either returns a value of its result type or throws
+// host::Failure; routines that use the library-wide tables or show a box take the opening.
+#pragma once
+
+#include "host/values/values.h"
+#include "routines/library.h"
+
+namespace routines {
+
+using host::Date;
+using host::Logical;
+using host::LongInt;
+using host::Number;
+using host::SmallInt;
+using host::String;
+using host::Time;
+
+// Calendar boundaries and shifts: calendar.cpp
+Date daFirstDOM(Date daDate);
+Date daFirstDOQ(Date daDate, SmallInt siShift);
+Date daFirstDOY(Date daDate);
+Date daLastDOM(Date daDate);
+Date daLastDOQ(Date daDate, SmallInt siShift);
+Date daLastDOY(Date daDate);
+Date daNewMonth(Date daDate, SmallInt siShift);
+Date daNewYear(Date daDate, SmallInt siShift);
+SmallInt siDaysRem(Date daDate);
+String stAbrYear(Date daDate);
+
+// Easter Sunday: easter.cpp
+Date atEaster(Library &lib, SmallInt siYear);
+
+// Week number: week_number.cpp
+SmallInt siWeekNum(Library &lib, Date daDate, const String &stWeekend);
+
+// Working days and the holiday table: work_days.cpp
+LongInt liWorkDays(Library &lib, Date daDate1, Date daDate2, Logical ynInclDate1);
+Logical ynHolsArray(Library &lib);
+
+// Decimal time: decimal_time.cpp
+Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals);
+Number nuCTtoDT(Time tmTime, SmallInt siDecimals);
+Number nuMTtoDT(const String &stMilTime, SmallInt siDecimals);
+Number nuTimeDiff(Time tmTime1, Time tmTime2, const String &stOutput, SmallInt siDecimals);
+
+// Clock notation: clock_notation.cpp
+String stCTtoMT(Time tmCivTime);
+String stDTtoMT(Number nuDecTime, const String &stHMS);
+Time tmDTtoCT(Number nuDecimalTime, const String &stHMS);
+Time tmMTtoCT(const String &stMilTime);
+
+// Spelled-out dates: spelled_dates.cpp
+String stAbrDOM(Library &lib, Date daDate, const String &stOutput);
+
+// The library's written description; does nothing when called: catalogue.cpp
+void Documentation();
+
+}  // namespace routines

@@ -45,15 +45,24 @@ std::string CheckArguments(const pelmira_routine &r, const pelmira_value *args, 
 }  // namespace
 }  // namespace routines
 
+namespace {
+// The result of any call that did not return: a blank with no type.
+constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
+}  // namespace
+
 extern "C" {
 
-pelmira *pelmira_open(const pelmira_host *host) { return new (std::nothrow) pelmira(host); }
+pelmira *pelmira_open(const pelmira_host *host) {
+  return new (std::nothrow) pelmira(host);
+}
 
-void pelmira_close(pelmira *lib) { delete lib; }
+void pelmira_close(pelmira *lib) {
+  delete lib;
+}
 
 int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, int nargs,
                  pelmira_value *result) {
-  if (result) *result = pelmira_value{};
+  if (result) *result = kNoResult;
   if (!lib) return PELMIRA_MISUSE;
   lib->errmsg.clear();
   if (!routine || !result || nargs < 0 || (nargs > 0 && !args)) {
@@ -80,13 +89,17 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
   } catch (...) {
     lib->errmsg = std::string(routine) + ": an unexpected failure";
   }
-  *result = pelmira_value{};
+  *result = kNoResult;
   return PELMIRA_FAILED;
 }
 
-const char *pelmira_errmsg(pelmira *lib) { return lib ? lib->errmsg.c_str() : ""; }
+const char *pelmira_errmsg(pelmira *lib) {
+  return lib ? lib->errmsg.c_str() : "";
+}
 
-int pelmira_routine_count(void) { return routines::CatalogueSize(); }
+int pelmira_routine_count(void) {
+  return routines::CatalogueSize();
+}
 
 const pelmira_routine *pelmira_routine_at(int i) {
   if (i < 0 || i >= routines::CatalogueSize()) return nullptr;

@@ -1,9 +1,106 @@
+// Working days between two dates, less the working-day holidays of the holiday table.
+//
+// The count works on day numbers, never on dates built by adding days, so that spans that
+// touch the first or last supported day neither overflow nor fail. The working values keep
+// their host names but are long long: every one of them is a whole number, and whole numbers
+// in a double are exact, so nothing is lost against the host's Number.
+//
+// The holiday list lives with the opening. A load builds a fresh list and replaces the old
+// one only when the table has been read to its end, so that neither a shorter table nor a
+// failed read leaves stale holidays behind to be deducted.
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/values/dates.h"
+#include "host/values/tcursor.h"
 #include "routines/routines.h"
 
 namespace routines {
 
-LongInt liWorkDays(Library &, Date, Date, Logical) { throw host::Failure("not available yet"); }
+namespace {
 
-Logical ynHolsArray(Library &) { throw host::Failure("not available yet"); }
+using host::Failure;
+
+// The day number of a date argument; a blank one is refused with `what`.
+int GivenDays(const Date &date, const char *what) {
+  if (!date.IsAssigned()) throw Failure(what);
+  return date.days();
+}
+
+bool IsWeekend(const Date &date) {
+  const std::string_view dow = host::Dow(date);
+  return dow == "Sat" || dow == "Sun";
+}
+
+// The date of a HOLDATE text, "1995-12-25"; blank when the field is empty or is no date, and
+// a blank date lies in no counted range.
+Date HolidayDate(const String &holDate) {
+  if (!holDate.IsAssigned()) return Date::Blank();
+  try {
+    return host::FormatStringToDate(holDate, "DO(%Y-%M-%D)");
+  } catch (const Failure &) {
+    return Date::Blank();
+  }
+}
+
+// Listed holidays d with first < d <= last.
+long long HolidaysWithin(const Library &lib, long long first, long long last) {
+  long long nuNumHols = 0;
+  for (const auto &[key, holiday] : lib.dyFhols) {
+    if (!holiday.IsAssigned()) continue;
+    const int day = holiday.days();
+    nuNumHols += day > first && day <= last;
+  }
+  return nuNumHols;
+}
+
+// Working days among the nuAddDays days that follow a start on weekday nuSdow.
+long long Adjustment(const Date &daDate1, long long nuSdow, long long nuAddDays) {
+  if (nuAddDays == 0) return 0;
+  if (host::Dow(daDate1) == "Sat") return nuAddDays - 1;  // they begin on a Sunday
+  if (nuAddDays + nuSdow == 7) return nuAddDays - 1;      // the last of them is a Saturday
+  if (nuAddDays + nuSdow > 7) return nuAddDays - 2;       // they hold a Saturday and a Sunday
+  return nuAddDays;
+}
+
+}  // namespace
+
+LongInt liWorkDays(Library &lib, Date daDate1, Date daDate2, Logical ynInclDate1) {
+  const int first = GivenDays(daDate1, "no start date given: daDate1 is blank");
+  const int last = GivenDays(daDate2, "no end date given: daDate2 is blank");
+  if (last <= first) return LongInt(0);
+  if (!ynInclDate1.IsAssigned())
+    throw Failure("no choice given: ynInclDate1 is blank (True counts the start date)");
+  const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
+
+  if (lib.dyFhols.Size() == 0 && !ynHolsArray(lib).value())
+    lib.MsgInfo("Advisory Notice", "Holidays will not be calculated.");
+  const long long nuNumHols = HolidaysWithin(lib, countsStart ? first - 1LL : first, last);
+
+  const long long nuSdow = host::DowOrd(daDate1);
+  const long long nuNumDays = static_cast<long long>(last) - first;
+  const long long nuNumWeeks = nuNumDays / 7;
+  const long long nuWeekdays = nuNumWeeks * 5;
+  const long long nuAddDays = nuNumDays % 7;  // [0, 6]
+  const long long nuAdjustment = Adjustment(daDate1, nuSdow, nuAddDays) + (countsStart ? 1 : 0);
+  return LongInt(nuWeekdays + nuAdjustment - nuNumHols);
+}
+
+Logical ynHolsArray(Library &lib) {
+  host::TCursor tcHols;
+  if (!tcHols.Open(stSycFhols, {"HolDate", "HolStat"})) return Logical(false);
+  host::DynArray<long long, Date> loaded;
+  long long key = 0;
+  try {
+    tcHols.Scan("HolStat", "W", {"HolDate"}, [&](const std::vector<String> &record) {
+      loaded.Set(++key, HolidayDate(record[0]));
+    });
+  } catch (const Failure &) {
+    return Logical(false);  // a table that cannot be read to its end was not opened
+  }
+  lib.dyFhols = std::move(loaded);
+  return Logical(true);
+}
 
 }  // namespace routines

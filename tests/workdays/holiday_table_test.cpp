@@ -1,0 +1,189 @@
+// The holiday table as liWorkDays and ynHolsArray meet it: absent, unreadable, without
+// working-day records, changed between counts and reloaded. The library never creates or
+// changes the file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/pelmira_client.h"
+#include "tests/workdays/holiday_fixture.h"
+
+namespace workdays_test {
+namespace {
+
+using testing_support::Client;
+using testing_support::DateArg;
+using testing_support::LogicalArg;
+
+constexpr const char *kTable = "SYCFHOLS.DB";
+
+// Counts in June 1995: Friday 16 June to Friday 30 June, ten working days; the 18th is a
+// Sunday, the 20th to 22nd are Tuesday to Thursday.
+long long JuneCount(Client &client) {
+  EXPECT_EQ(
+      client.Call("liWorkDays", {DateArg(1995, 6, 16), DateArg(1995, 6, 30), LogicalArg(false)}),
+      PELMIRA_OK)
+      << client.errmsg();
+  return client.result.as.longint;
+}
+
+bool LoadHolidays(Client &client) {
+  EXPECT_EQ(client.Call("ynHolsArray", {}), PELMIRA_OK) << client.errmsg();
+  EXPECT_EQ(client.result.type, PELMIRA_LOGICAL);
+  return client.result.as.logical != 0;
+}
+
+void ExpectAdvisories(const Client &client, std::size_t count, const std::string &context) {
+  ASSERT_EQ(client.boxes.size(), count) << context;
+  for (const auto &box : client.boxes) {
+    EXPECT_EQ(box.kind, PELMIRA_MSG_INFO) << context;
+    EXPECT_EQ(box.title, "Advisory Notice") << context;
+    EXPECT_EQ(box.text, "Holidays will not be calculated.") << context;
+  }
+}
+
+using HolidayTableTest = InFreshDirectory;
+
+TEST_F(HolidayTableTest, AbsentTableGivesTheAdvisoryOnEveryCountThatReachesIt) {
+  Client client;
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(JuneCount(client), 10);
+  ExpectAdvisories(client, 2, "two counts");
+  // A count that is 0 from its dates alone never looks for holidays.
+  ASSERT_EQ(
+      client.Call("liWorkDays", {DateArg(1995, 6, 30), DateArg(1995, 6, 16), LogicalArg(true)}),
+      PELMIRA_OK);
+  EXPECT_EQ(client.result.as.longint, 0);
+  ExpectAdvisories(client, 2, "after a count of 0");
+  EXPECT_FALSE(LoadHolidays(client));
+  ExpectAdvisories(client, 2, "ynHolsArray shows no box of its own");
+  EXPECT_TRUE(DirectoryEntries(dir()).empty()) << "the table must not be created";
+}
+
+struct Unopenable {
+  const char *what;
+  std::function<void()> make;
+};
+
+TEST_F(HolidayTableTest, TableThatCannotBeOpenedCountsAsAbsentAndStaysUntouched) {
+  const Unopenable cases[] = {
+      {"a text file", [] { WriteFile(kTable, "HOLDATE,DESCRIPTION,HOLSTAT\n1995-06-20,x,W\n"); }},
+      {"an empty file", [] { WriteFile(kTable, ""); }},
+      {"a database without the table",
+       [] { RunSql(kTable, "CREATE TABLE HOLIDAYS (HOLDATE TEXT, HOLSTAT TEXT)"); }},
+      {"a table without HOLSTAT",
+       [] {
+         RunSql(kTable,
+                "CREATE TABLE SYCFHOLS (HOLDATE TEXT PRIMARY KEY, DESCRIPTION TEXT);"
+                "INSERT INTO SYCFHOLS VALUES ('1995-06-20', 'x')");
+       }},
+      {"a table without HOLDATE",
+       [] {
+         RunSql(kTable,
+                "CREATE TABLE SYCFHOLS (DAY TEXT PRIMARY KEY, DESCRIPTION TEXT, HOLSTAT TEXT);"
+                "INSERT INTO SYCFHOLS VALUES ('1995-06-20', 'x', 'W')");
+       }},
+  };
+  for (const Unopenable &c : cases) {
+    std::filesystem::remove(kTable);
+    c.make();
+    const auto before = FileBytes(kTable);
+    const auto entries = DirectoryEntries(dir());
+    Client client;
+    EXPECT_FALSE(LoadHolidays(client)) << c.what;
+    EXPECT_EQ(JuneCount(client), 10) << c.what;
+    EXPECT_EQ(JuneCount(client), 10) << c.what;
+    ExpectAdvisories(client, 2, c.what);
+    EXPECT_EQ(FileBytes(kTable), before) << c.what;
+    EXPECT_EQ(DirectoryEntries(dir()), entries) << c.what;
+  }
+}
+
+TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadAgainOnEveryCount) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "lower case", "w"},
+                             {"1995-06-21", "other", "X"},
+                             {"1995-06-22", "empty", ""},
+                             {"1995-06-23", "none", std::nullopt}});
+  Client client;
+  EXPECT_EQ(JuneCount(client), 10);
+  // The next count sees a record marked since, and the one after that keeps the list.
+  WriteHolidayTable(kTable, {{"1995-06-20", "marked", "W"}});
+  EXPECT_EQ(JuneCount(client), 9);
+  WriteHolidayTable(kTable, {{"1995-06-20", "unmarked", ""}});
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
+TEST_F(HolidayTableTest, WorkingDayRecordOnAWeekendIsDeducted) {
+  WriteHolidayTable(kTable, {{"1995-06-18", "a Sunday", "W"}, {"1995-06-24", "a Saturday", ""}});
+  Client client;
+  EXPECT_EQ(JuneCount(client), 9);
+}
+
+TEST_F(HolidayTableTest, ReloadReplacesTheWholeList) {
+  WriteHolidayTable(kTable,
+                    {{"1995-06-20", "a", "W"}, {"1995-06-21", "b", "W"}, {"1995-06-22", "c", "W"}});
+  Client client;
+  EXPECT_EQ(JuneCount(client), 7);
+  // A shorter table: its one record, and nothing left from the three before.
+  WriteHolidayTable(kTable, {{"1995-06-29", "d", "W"}});
+  EXPECT_EQ(JuneCount(client), 7) << "the list is kept until a reload";
+  EXPECT_TRUE(LoadHolidays(client));
+  EXPECT_EQ(JuneCount(client), 9);
+  // A table without working-day records empties the list, so the next count reads again.
+  WriteHolidayTable(kTable, {{"1995-06-29", "d", ""}});
+  EXPECT_TRUE(LoadHolidays(client));
+  EXPECT_EQ(JuneCount(client), 10);
+  WriteHolidayTable(kTable, {{"1995-06-28", "e", "W"}});
+  EXPECT_EQ(JuneCount(client), 9);
+  // A reload that cannot open the table leaves the list as it was.
+  std::filesystem::remove(kTable);
+  EXPECT_FALSE(LoadHolidays(client));
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
+TEST_F(HolidayTableTest, EmptyOrBadHolidayDateLiesInNoRange) {
+  WriteHolidayTable(kTable, {{std::nullopt, "null", "W"},
+                             {"", "empty", "W"},
+                             {"not a date", "text", "W"},
+                             {"1995-02-30", "no such day", "W"},
+                             {"1995-06-21", "good", "W"}});
+  Client client;
+  ASSERT_EQ(client.Call("liWorkDays", {DateArg(1, 1, 1), DateArg(32767, 12, 31), LogicalArg(true)}),
+            PELMIRA_OK)
+      << client.errmsg();
+  const int all = client.result.as.longint;
+  EXPECT_EQ(JuneCount(client), 9);
+  // The whole supported range holds 8 548 500 Monday-to-Friday dates; one good date is listed.
+  EXPECT_EQ(all, 8548500 - 1);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
+TEST_F(HolidayTableTest, FileAndFieldNamesMatchWithoutRegardToCase) {
+  RunSql("sycfhols.db",
+         "CREATE TABLE sycfhols (holdate TEXT PRIMARY KEY, description TEXT, holstat TEXT);"
+         "INSERT INTO sycfhols VALUES ('1995-06-20', 'x', 'W')");
+  const auto before = FileBytes("sycfhols.db");
+  Client client;
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_EQ(FileBytes("sycfhols.db"), before);
+  EXPECT_EQ(DirectoryEntries(dir()), std::vector<std::string>{"sycfhols.db"});
+}
+
+TEST_F(HolidayTableTest, ReadingALoadedTableLeavesItsBytesAndDirectoryAsTheyWere) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", "W"}});
+  const auto before = FileBytes(kTable);
+  {
+    Client client;
+    EXPECT_TRUE(LoadHolidays(client));
+    EXPECT_EQ(JuneCount(client), 9);
+  }
+  EXPECT_EQ(FileBytes(kTable), before);
+  EXPECT_EQ(DirectoryEntries(dir()), std::vector<std::string>{kTable});
+}
+
+}  // namespace
+}  // namespace workdays_test

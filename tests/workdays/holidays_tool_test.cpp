@@ -1,0 +1,266 @@
+// `pelmira holidays import` and `list`, run as a user runs them, each in a fresh working
+// directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/pelmira_client.h"
+#include "tests/workdays/holiday_fixture.h"
+#include "tests/workdays/run_tool.h"
+
+namespace workdays_test {
+namespace {
+
+using testing_support::Client;
+using testing_support::DateArg;
+using testing_support::LogicalArg;
+
+using Rows = std::vector<std::string>;
+
+std::string Shown(const ToolRun &run) {
+  return "exit " + std::to_string(run.exitCode) + "\nstdout: " + run.out + "\nstderr: " + run.err;
+}
+
+bool Contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The message about line `line` of rows.csv, without its prefix; "" when there is none.
+std::string LineMessage(const std::string &err, int line) {
+  const std::string prefix = "pelmira: holidays: rows.csv:" + std::to_string(line) + ": ";
+  const std::size_t start = err.find(prefix);
+  if (start == std::string::npos) return {};
+  const std::size_t from = start + prefix.size();
+  return err.substr(from, err.find('\n', from) - from);
+}
+
+class HolidaysToolTest : public InFreshDirectory {
+ protected:
+  ToolRun Import(const std::string &csv, const std::string &db = "SYCFHOLS.DB") {
+    WriteFile("rows.csv", csv);
+    return RunTool({"holidays", "import", "rows.csv", "--db", db});
+  }
+};
+
+struct GoodFile {
+  const char *what;
+  std::string csv;
+  Rows rows;  // HOLDATE|DESCRIPTION|HOLSTAT in key order, "" for NULL
+};
+
+TEST_F(HolidaysToolTest, ImportWritesEveryRowOfAGoodFile) {
+  const GoodFile cases[] = {
+      {"header, quoting, both date forms, blanks and CRLF",
+       "date,description,status\r\n"
+       "2024-12-25,Christmas Day,W\r\n"
+       "\r\n"
+       "1/1/2024,\"New Year, the first\",W\r\n"
+       "2024-12-28,\"Saturday \"\"holiday\"\"\",\r\n"
+       "  2024-05-01 , Labour Day ,\tW \r\n"
+       "2024-10-03,\"Two\nlines\",W\n",
+       {"2024-01-01|New Year, the first|W", "2024-05-01|Labour Day|W", "2024-10-03|Two\nlines|W",
+        "2024-12-25|Christmas Day|W", "2024-12-28|Saturday \"holiday\"|"}},
+      {"byte-order mark, no header, no final line break",
+       "\xEF\xBB\xBF"
+       "2024-3-9,x,W",
+       {"2024-03-09|x|W"}},
+      {"quoted header", "\"Date\",\"Name\",\"Status\"\n12/31/2030,\"\",\"\"\n", {"2030-12-31||"}},
+      {"a status of one character beyond ASCII",
+       "2024-01-01,x,\xC3\x9C\n",
+       {"2024-01-01|x|\xC3\x9C"}},
+      {"a header alone", "date,description,status\n", {}},
+  };
+  for (const GoodFile &c : cases) {
+    const ToolRun run = Import(c.csv);
+    ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << Shown(run);
+    EXPECT_EQ(run.err, "") << c.what;
+    EXPECT_TRUE(Contains(run.out, std::to_string(c.rows.size()) + " holiday")) << c.what << run.out;
+    EXPECT_EQ(ReadHolidayTable("SYCFHOLS.DB"), c.rows) << c.what;
+    EXPECT_EQ(DirectoryEntries(dir()), (Rows{"SYCFHOLS.DB", "rows.csv"})) << c.what;
+  }
+}
+
+TEST_F(HolidaysToolTest, EmptyStatusIsStoredAsNoValue) {
+  ASSERT_EQ(Import("2024-12-28,Saturday,\n2024-12-29,Sunday,\"\"\n").exitCode, 0);
+  EXPECT_EQ(QueryText("SYCFHOLS.DB", "SELECT count(*) FROM SYCFHOLS WHERE HOLSTAT IS NULL"), "2");
+}
+
+struct BadFile {
+  const char *what;
+  std::string csv;
+  int line;
+  std::string problem;
+};
+
+TEST_F(HolidaysToolTest, BadLineIsReportedByNumberAndNothingIsWritten) {
+  const BadFile cases[] = {
+      {"two fields", "2024-01-01,New Year\n", 1,
+       "expected 3 fields (date, description, status), found 2"},
+      {"four fields", "date,description,status\n2024-01-01,a,W,x\n", 2, "found 4"},
+      {"no such day", "2024-01-01,a,W\n2023-02-29,b,W\n", 2,
+       "\"2023-02-29\" is not a date: February 2023 has no day 29"},
+      {"no such month", "2024-13-01,a,W\n", 1, "there is no month 13"},
+      {"another date form", "25.12.2024,a,W\n", 1, "write it as YYYY-MM-DD or M/D/YYYY"},
+      {"a two-digit year", "1/1/24,a,W\n", 1, "four-digit year"},
+      {"a five-digit year", "10000-01-01,a,W\n", 1, "four-digit year"},
+      {"no date", "2024-01-01,a,W\n,b,W\n", 2, "the date is missing"},
+      {"a long status", "2024-01-01,a,WW\n", 1, "the status \"WW\" is longer than one character"},
+      {"a date twice", "2024-01-01,a,W\n\n1/1/2024,b,W\n", 3,
+       "the date 2024-01-01 is already on line 1"},
+      {"an unclosed quote", "2024-01-01,a,W\n2024-01-02,\"b,W\n2024-01-03,c,W\n", 2,
+       "a quoted field is not closed"},
+      {"text after a closing quote", "2024-01-01,\"a\"b,W\n", 1, "text follows the closing quote"},
+      {"a quote inside a plain field", "2024-01-01,a \"b\",W\n", 1,
+       "a quote inside a field that does not begin with one"},
+      {"a line break inside quotes counts as a line",
+       "2024-01-01,\"two\nlines\",W\n2024-02-30,b,W\n", 3, "February 2024 has no day 30"},
+      {"a header after the first line", "2024-01-01,a,W\ndate,description,status\n", 2,
+       "\"date\" is not a date"},
+  };
+  ASSERT_EQ(Import("2024-06-06,kept,W\n").exitCode, 0);
+  const auto table = FileBytes("SYCFHOLS.DB");
+  for (const BadFile &c : cases) {
+    const ToolRun run = Import(c.csv);
+    EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << Shown(run);
+    EXPECT_TRUE(Contains(LineMessage(run.err, c.line), c.problem)) << c.what << "\n" << Shown(run);
+    EXPECT_TRUE(Contains(run.err, "1 bad line in rows.csv")) << c.what << "\n" << Shown(run);
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(FileBytes("SYCFHOLS.DB"), table) << c.what;
+    EXPECT_EQ(DirectoryEntries(dir()), (Rows{"SYCFHOLS.DB", "rows.csv"})) << c.what;
+  }
+}
+
+TEST_F(HolidaysToolTest, EveryBadLineOfAFileIsReported) {
+  const ToolRun run = Import("2024-01-01,a,WW\n2024-01-02,b,W\nfoo,c,W\n2024-01-02,d,W\n");
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(LineMessage(run.err, 1), "\"WW\"")) << Shown(run);
+  EXPECT_EQ(LineMessage(run.err, 2), "") << Shown(run);
+  EXPECT_TRUE(Contains(LineMessage(run.err, 3), "\"foo\" is not a date")) << Shown(run);
+  EXPECT_TRUE(Contains(LineMessage(run.err, 4), "already on line 2")) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "3 bad lines in rows.csv")) << Shown(run);
+  EXPECT_EQ(DirectoryEntries(dir()), Rows{"rows.csv"});
+}
+
+TEST_F(HolidaysToolTest, ImportReplacesTheWholeTable) {
+  ASSERT_EQ(Import("2024-01-01,a,W\n2024-01-02,b,W\n2024-01-03,c,W\n").exitCode, 0);
+  ASSERT_EQ(Import("2025-01-01,d,W\n").exitCode, 0);
+  EXPECT_EQ(ReadHolidayTable("SYCFHOLS.DB"), Rows{"2025-01-01|d|W"});
+}
+
+TEST_F(HolidaysToolTest, ImportThatCannotReadOrWriteFailsAndLeavesNothing) {
+  ToolRun run = RunTool({"holidays", "import", "absent.csv"});
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "cannot read absent.csv: No such file or directory")) << Shown(run);
+
+  run = Import("2024-01-01,a,W\n", "no-such-dir/SYCFHOLS.DB");
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "cannot write no-such-dir/SYCFHOLS.DB")) << Shown(run);
+
+  std::filesystem::create_directory("taken");
+  run = Import("2024-01-01,a,W\n", "taken");
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "cannot write taken")) << Shown(run);
+  EXPECT_EQ(DirectoryEntries(dir()), (Rows{"rows.csv", "taken"}));
+  EXPECT_TRUE(std::filesystem::is_empty("taken"));
+}
+
+TEST_F(HolidaysToolTest, DefaultTableIsTheOneTheLibraryReads) {
+  WriteFile("rows.csv", "1995-06-20,a,W\n1995-06-21,b,\n");
+  const ToolRun run = RunTool({"holidays", "import", "rows.csv"});
+  ASSERT_EQ(run.exitCode, 0) << Shown(run);
+  EXPECT_TRUE(Contains(run.out, "2 holidays written to SYCFHOLS.DB")) << run.out;
+  struct stat st {};
+  ASSERT_EQ(stat("SYCFHOLS.DB", &st), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "as readable as any file the user makes";
+
+  Client client;
+  ASSERT_EQ(
+      client.Call("liWorkDays", {DateArg(1995, 6, 19), DateArg(1995, 6, 23), LogicalArg(true)}),
+      PELMIRA_OK);
+  EXPECT_EQ(client.result.as.longint, 4);
+}
+
+TEST_F(HolidaysToolTest, ListPrintsTheTableInDateOrderAsCsvThatImportReadsBack) {
+  WriteHolidayTable("SYCFHOLS.DB", {{"2024-12-26", "Boxing Day", "W"},
+                                    {"2024-01-01", "New Year, \"the first\"", "W"},
+                                    {"2024-05-01", " padded ", std::nullopt},
+                                    {"2024-03-29", "Two\nlines", ""}});
+  const ToolRun run = RunTool({"holidays", "list"});
+  ASSERT_EQ(run.exitCode, 0) << Shown(run);
+  EXPECT_EQ(run.out,
+            "date,description,status\n"
+            "2024-01-01,\"New Year, \"\"the first\"\"\",W\n"
+            "2024-03-29,\"Two\nlines\",\n"
+            "2024-05-01,\" padded \",\n"
+            "2024-12-26,Boxing Day,W\n");
+  EXPECT_EQ(run.err, "");
+
+  WriteFile("listed.csv", run.out);
+  ASSERT_EQ(RunTool({"holidays", "import", "listed.csv", "--db=copy.db"}).exitCode, 0);
+  EXPECT_EQ(ReadHolidayTable("copy.db"), ReadHolidayTable("SYCFHOLS.DB"));
+}
+
+TEST_F(HolidaysToolTest, ListOfAFileThatIsNoHolidayTableFails) {
+  ToolRun run = RunTool({"holidays", "list"});
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "cannot open SYCFHOLS.DB: there is no such file")) << Shown(run);
+  EXPECT_TRUE(DirectoryEntries(dir()).empty()) << "list must not create the table";
+
+  WriteFile("text.db", "date,description,status\n");
+  run = RunTool({"holidays", "list", "--db", "text.db"});
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "text.db is not a holiday table")) << Shown(run);
+
+  RunSql("other.db", "CREATE TABLE HOLIDAYS (HOLDATE TEXT)");
+  run = RunTool({"holidays", "list", "--db", "other.db"});
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "other.db is not a holiday table: no such table")) << Shown(run);
+  EXPECT_EQ(run.out, "");
+}
+
+struct Usage {
+  std::vector<std::string> args;
+  std::string problem;
+};
+
+TEST_F(HolidaysToolTest, UsageErrorsSayWhatIsWrong) {
+  const Usage cases[] = {
+      {{}, "say import or list"},
+      {{"remove"}, "unknown command \"remove\": the commands are import and list"},
+      {{"import"}, "import needs the CSV file to read"},
+      {{"import", "a.csv", "b.csv"}, "import reads one file, not 2"},
+      {{"list", "a.csv"}, "list takes no file; name the table with --db PATH"},
+      {{"list", "--force"}, "unknown option --force"},
+      {{"list", "--db"}, "--db needs a PATH"},
+      {{"list", "--db="}, "--db needs a PATH"},
+      {{"list", "--db", "a", "--db", "b"}, "--db is given twice"},
+  };
+  for (const Usage &c : cases) {
+    std::vector<std::string> args{"holidays"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2) << c.problem << "\n" << Shown(run);
+    EXPECT_EQ(run.err, "pelmira: holidays: " + c.problem + " (see pelmira holidays --help)\n")
+        << Shown(run);
+  }
+  EXPECT_TRUE(DirectoryEntries(dir()).empty());
+}
+
+TEST_F(HolidaysToolTest, HelpExplainsBothCommands) {
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"holidays", "--help"}, {"holidays", "import", "-h"}}) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 0) << Shown(run);
+    EXPECT_TRUE(Contains(run.out, "pelmira holidays import FILE.csv [--db PATH]")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "pelmira holidays list [--db PATH]")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "SYCFHOLS.DB")) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace workdays_test

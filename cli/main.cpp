@@ -1,1 +1,125 @@
-int main() { return 2; }
+// pelmira: calls the routines of the Pelmira library from the command line, one at a time
+// or in a batch, and keeps the holiday table.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/holidays.h"
+#include "cli/library.h"
+
+namespace {
+
+constexpr const char *kUsage =
+    "usage: pelmira [--library PATH] ROUTINE [ARG ...]\n"
+    "       pelmira [--library PATH] --batch\n"
+    "       pelmira [--library PATH] --list\n"
+    "       pelmira holidays import FILE.csv [--db PATH]\n"
+    "       pelmira holidays list [--db PATH]\n"
+    "       pelmira --help | --version\n";
+
+constexpr const char *kHelp =
+    "\n"
+    "Calls a routine of the Pelmira date and time library and prints its result on one line.\n"
+    "\n"
+    "Arguments are read by the routine's declared types (--list shows them):\n"
+    "  Date      YYYY-MM-DD or M/D/YYYY, years 1 to 32767 as written (5/31/95 is the year 95)\n"
+    "  Time      HH:MM[:SS[.mmm]] (24-hour) or h:mm[:ss] AM|PM\n"
+    "  Number    decimal: -12.5, .5, 1e+20\n"
+    "  SmallInt  whole number from -32768 to 32767; LongInt: 32-bit\n"
+    "  Logical   true or false\n"
+    "  String    as given\n"
+    "An empty argument ('') is a blank value. Options come before the routine; every word\n"
+    "after it is an argument, so negative numbers need no quoting.\n"
+    "\n"
+    "Results: Date YYYY-MM-DD; Time HH:MM:SS, with .mmm when the milliseconds are not 0;\n"
+    "numbers as the shortest text that reads back to the same value; Logical true or false;\n"
+    "String as it is. A blank result, or none, prints an empty line.\n"
+    "\n"
+    "  --batch         read ROUTINE<TAB>ARG<TAB>... lines from standard input and write one\n"
+    "                  line for each: the result, or \"error: MESSAGE\". In these lines a line\n"
+    "                  break is written \\n, a carriage return \\r and a backslash \\\\. A CR\n"
+    "                  before a line's end is dropped. One opening of the library serves all.\n"
+    "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type\n"
+    "  --library PATH  the library to open; a PATH without a \"/\" is a file in the working\n"
+    "                  directory. Without it: $PELMIRA_LIBRARY, else libpelmira.so.1 or\n"
+    "                  libpelmira.so beside this program, else in ../lib from it.\n"
+    "  holidays        write (import) and read (list) the holiday table, by default\n"
+    "                  SYCFHOLS.DB in the working directory\n"
+    "  --help, --version\n"
+    "\n"
+    "Boxes that the library shows are written to standard error as \"Title: text\".\n"
+    "\n"
+    "Exit status: 0 done; 1 the routine failed (its message on standard error), a batch line\n"
+    "gave an error, the library cannot be opened, or input or output failed; 2 a usage error\n"
+    "(unknown routine or option, wrong count, an argument that cannot be read).\n";
+
+int UsageError(const std::string &message) {
+  std::fprintf(stderr, "pelmira: %s\n%s", message.c_str(), kUsage);
+  return cli::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  enum class Mode { kCall, kBatch, kList } mode = Mode::kCall;
+  std::string_view library;
+  int i = 1;
+  // Options end at the first word that is not one, so that "-1" after a routine is an
+  // argument; no routine name starts with "-".
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") {
+      ++i;
+      break;
+    }
+    if (word == "--help" || word == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
+      return cli::kExitDone;
+    }
+    if (word == "--version") {
+      std::puts("pelmira " MERIDANE_VERSION);
+      return cli::kExitDone;
+    }
+    const Mode chosen = word == "--batch" ? Mode::kBatch : Mode::kList;
+    if (word == "--batch" || word == "--list") {
+      if (mode != Mode::kCall && mode != chosen)
+        return UsageError("--batch and --list exclude each other");
+      mode = chosen;
+    } else if (word == "--library" || word.starts_with("--library=")) {
+      if (word == "--library" && ++i == argc) return UsageError("--library needs a PATH");
+      library = word == "--library" ? std::string_view(argv[i]) : word.substr(10);
+      if (library.empty()) return UsageError("--library needs a PATH");
+    } else {
+      return UsageError("unknown option \"" + std::string(word) + "\"");
+    }
+  }
+  char *const *words = argv + i;
+  const int count = argc - i;
+
+  if (mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "holidays")
+    return cli::RunHolidays(std::vector<std::string>(words + 1, words + count));
+  if (mode == Mode::kCall && count == 0)
+    return UsageError("name a routine, or give --batch or --list");
+  if (mode != Mode::kCall && count > 0)
+    return UsageError(std::string(mode == Mode::kBatch ? "--batch" : "--list") +
+                      " takes no routine, but \"" + words[0] + "\" follows it");
+
+  cli::Api api;
+  std::string error;
+  if (!cli::LoadLibrary(library, api, error)) {
+    std::fprintf(stderr, "pelmira: %s\n", error.c_str());
+    return cli::kExitFailed;
+  }
+  switch (mode) {
+    case Mode::kBatch:
+      return cli::RunBatch(api);
+    case Mode::kList:
+      return cli::RunList(api);
+    case Mode::kCall:
+      break;
+  }
+  return cli::RunOne(api, words[0], words + 1, count - 1);
+}

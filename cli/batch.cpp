@@ -1,0 +1,177 @@
+// The batch: ROUTINE<TAB>ARG<TAB>... lines in, one result or "error: message" line out.
+//
+// Built for throughput: input is read in large blocks and cut into lines in place, output
+// leaves in large blocks, and a line that gives a result touches the heap nowhere on this
+// side of the library.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/boxes.h"
+#include "cli/catalogue.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/result_text.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+// Cuts standard input into lines inside one buffer, which grows only for a line longer than
+// itself. What `pending` holds is written out before every read, so that a caller feeding
+// lines one by one through a pipe gets each answer before sending the next.
+class LineReader {
+ public:
+  LineReader(int fd, Output &pending) : fd_(fd), pending_(pending), buffer_(kBlock) {}
+
+  // The next line without its line break (nor a carriage return before it), NUL-terminated
+  // in place; false at the end of the input or on a read error.
+  bool Next(char *&line, std::size_t &size) {
+    for (;;) {
+      char *const begin = buffer_.data() + start_;
+      char *const from = buffer_.data() + scanned_;
+      if (void *nl = std::memchr(from, '\n', end_ - scanned_)) {
+        char *const end = static_cast<char *>(nl);
+        start_ = scanned_ = static_cast<std::size_t>(end + 1 - buffer_.data());
+        return Cut(begin, end, line, size);
+      }
+      scanned_ = end_;
+      if (done_) {
+        if (start_ == end_) return false;
+        start_ = scanned_ = end_;
+        return Cut(begin, buffer_.data() + end_, line, size);
+      }
+      Fill();
+    }
+  }
+
+  int error() const { return error_; }
+
+ private:
+  static bool Cut(char *begin, char *end, char *&line, std::size_t &size) {
+    if (end > begin && end[-1] == '\r') --end;
+    *end = '\0';
+    line = begin;
+    size = static_cast<std::size_t>(end - begin);
+    return true;
+  }
+
+  // Reads the next block behind the unfinished line, keeping room for one NUL.
+  void Fill() {
+    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    end_ -= start_;
+    scanned_ -= start_;
+    start_ = 0;
+    if (buffer_.size() - end_ < 2) buffer_.resize(buffer_.size() * 2);
+    pending_.Flush();
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_ - 1);
+      if (n > 0) {
+        end_ += static_cast<std::size_t>(n);
+        return;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
+      done_ = true;
+      return;
+    }
+  }
+
+  int fd_;
+  Output &pending_;
+  std::vector<char> buffer_;
+  std::size_t start_ = 0, end_ = 0;
+  std::size_t scanned_ = 0;  // no line break in [start_, scanned_)
+  bool done_ = false;
+  int error_ = 0;
+};
+
+class Batch {
+ public:
+  Batch(const Api &api, pelmira *lib, Output &out)
+      : api_(api), lib_(lib), out_(out), catalogue_(api), args_(catalogue_.max_args()) {}
+
+  // Answers one line; false when it gave an error.
+  bool Answer(char *line, std::size_t size) {
+    if (size == 0) return Error("an empty line names no routine");
+    if (std::memchr(line, '\0', size)) return Error("the line holds a NUL character");
+    texts_.clear();
+    char *const end = line + size;
+    char *field = static_cast<char *>(std::memchr(line, '\t', size));
+    const std::string_view name(line, static_cast<std::size_t>((field ? field : end) - line));
+    while (field) {
+      *field++ = '\0';
+      char *next = static_cast<char *>(std::memchr(field, '\t', end - field));
+      texts_.push_back({field, static_cast<std::size_t>((next ? next : end) - field)});
+      field = next;
+    }
+
+    const pelmira_routine *routine = catalogue_.Find(name);
+    if (!routine) return Error(catalogue_.Unknown(name));
+    const int count = static_cast<int>(texts_.size());
+    if (std::string why = ReadArguments(*routine, texts_.data(), count, args_.data()); !why.empty())
+      return Error(why);
+    pelmira_value result;
+    if (api_.call(lib_, routine->name, args_.data(), count, &result) != PELMIRA_OK)
+      return Error(api_.errmsg(lib_));
+    PutValue(out_, result, true);
+    out_.Put('\n');
+    return true;
+  }
+
+ private:
+  bool Error(std::string_view message) {
+    out_.Put("error: ");
+    out_.PutEscaped(message);
+    out_.Put('\n');
+    return false;
+  }
+
+  const Api &api_;
+  pelmira *lib_;
+  Output &out_;
+  Catalogue catalogue_;
+  std::vector<pelmira_value> args_;
+  std::vector<ArgText> texts_;
+};
+
+}  // namespace
+
+int RunBatch(const Api &api) {
+  Output out(STDOUT_FILENO, kBlock);
+  const pelmira_host host = BoxesToStandardError(&out);
+  pelmira *lib = api.open(&host);
+  if (!lib) {
+    std::fputs("pelmira: cannot open the library: out of memory\n", stderr);
+    return kExitFailed;
+  }
+  int exit = kExitDone;
+  {
+    Batch batch(api, lib, out);
+    LineReader in(STDIN_FILENO, out);
+    char *line;
+    std::size_t size;
+    while (in.Next(line, size))
+      if (!batch.Answer(line, size)) exit = kExitFailed;
+    if (in.error()) {
+      out.Flush();
+      std::fprintf(stderr, "pelmira: cannot read the input: %s\n", std::strerror(in.error()));
+      exit = kExitFailed;
+    }
+  }
+  api.close(lib);
+  if (!out.Flush()) {
+    std::fprintf(stderr, "pelmira: cannot write the output: %s\n", std::strerror(out.error()));
+    exit = kExitFailed;
+  }
+  return exit;
+}
+
+}  // namespace cli

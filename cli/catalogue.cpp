@@ -1,0 +1,71 @@
+#include "cli/catalogue.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cli/arg_text.h"
+
+namespace cli {
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const Api &api) {
+  const int count = api.routine_count();
+  for (int i = 0; i < count; ++i)
+    if (const pelmira_routine *r = api.routine_at(i)) {
+      routines_.push_back(r);
+      max_args_ = std::max(max_args_, r->nargs);
+    }
+}
+
+const pelmira_routine *Catalogue::Find(std::string_view name) {
+  if (last_ && name == last_->name) return last_;
+  for (const pelmira_routine *r : routines_)
+    if (name == r->name) return last_ = r;
+  return nullptr;
+}
+
+std::string Catalogue::Unknown(std::string_view name) const {
+  std::string message = "no routine named \"" + std::string(name) + "\"";
+  for (const pelmira_routine *r : routines_)
+    if (SameIgnoringCase(name, r->name)) return message + "; did you mean " + r->name + "?";
+  return message + "; pelmira --list shows the routines";
+}
+
+std::string Signature(const pelmira_routine &routine) {
+  std::string line = std::string(routine.name) + "(";
+  for (int i = 0; i < routine.nargs; ++i) {
+    if (i > 0) line += ", ";
+    line += routine.arg_names[i];
+    line += ' ';
+    line += TypeName(routine.arg_types[i]);
+  }
+  return line + ") -> " + TypeName(routine.result_type);
+}
+
+std::string ReadArguments(const pelmira_routine &routine, const ArgText *texts, int count,
+                          pelmira_value *args) {
+  if (count != routine.nargs)
+    return std::string(routine.name) + " takes " + std::to_string(routine.nargs) +
+           (routine.nargs == 1 ? " argument" : " arguments") + ", not " + std::to_string(count) +
+           ": " + Signature(routine);
+  for (int i = 0; i < count; ++i) {
+    const int type = routine.arg_types[i];
+    std::string why = ReadArgument(type, texts[i].text, texts[i].size, args[i]);
+    if (why.empty()) continue;
+    return std::string(routine.name) + ": argument " + routine.arg_names[i] + ": \"" +
+           std::string(texts[i].text, texts[i].size) + "\" is not a " + TypeName(type) + " (" +
+           why + "); write a " + TypeName(type) + " as " + HowWritten(type);
+  }
+  return {};
+}
+
+}  // namespace cli

@@ -1,0 +1,77 @@
+// The one-call and listing commands; the batch has a file of its own.
+#include "cli/commands.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/boxes.h"
+#include "cli/catalogue.h"
+#include "cli/output.h"
+#include "cli/result_text.h"
+
+namespace cli {
+
+namespace {
+
+int Report(const std::string &message, int status) {
+  std::fprintf(stderr, "pelmira: %s\n", message.c_str());
+  return status;
+}
+
+int ReportWriteError(const Output &out) {
+  return Report(std::string("cannot write the output: ") + std::strerror(out.error()), kExitFailed);
+}
+
+}  // namespace
+
+int RunOne(const Api &api, const char *name, char *const *args, int count) {
+  Catalogue catalogue(api);
+  const pelmira_routine *routine = catalogue.Find(name);
+  if (!routine) return Report(catalogue.Unknown(name), kExitUsage);
+
+  std::vector<ArgText> texts;
+  for (int i = 0; i < count; ++i) texts.push_back({args[i], std::strlen(args[i])});
+  std::vector<pelmira_value> values(static_cast<std::size_t>(routine->nargs));
+  if (std::string why = ReadArguments(*routine, texts.data(), count, values.data()); !why.empty())
+    return Report(why, kExitUsage);
+
+  const pelmira_host host = BoxesToStandardError(nullptr);
+  pelmira *lib = api.open(&host);
+  if (!lib) return Report("cannot open the library: out of memory", kExitFailed);
+  pelmira_value result{};
+  const int status = api.call(lib, routine->name, values.data(), count, &result);
+  int exit = kExitDone;
+  if (status == PELMIRA_OK) {
+    Output out(STDOUT_FILENO);
+    PutValue(out, result, false);
+    out.Put('\n');
+    if (!out.Flush()) exit = ReportWriteError(out);
+  } else {
+    const std::string message =
+        *api.errmsg(lib)
+            ? api.errmsg(lib)
+            : std::string(routine->name) + ": failed with status " + std::to_string(status);
+    // The catalogue was checked above, so the library refusing the call is a usage error
+    // only if the two disagree.
+    const bool usage = status == PELMIRA_UNKNOWN_ROUTINE || status == PELMIRA_BAD_ARGUMENTS;
+    exit = Report(message, usage ? kExitUsage : kExitFailed);
+  }
+  api.close(lib);
+  return exit;
+}
+
+int RunList(const Api &api) {
+  const Catalogue catalogue(api);
+  Output out(STDOUT_FILENO);
+  for (const pelmira_routine *routine : catalogue.routines()) {
+    out.Put(Signature(*routine));
+    out.Put('\n');
+  }
+  return out.Flush() ? kExitDone : ReportWriteError(out);
+}
+
+}  // namespace cli

@@ -1,0 +1,23 @@
+// The commands of the pelmira program, each returning its exit status.
+#pragma once
+
+#include "cli/library.h"
+
+namespace cli {
+
+// Exit statuses, as --help states them.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;  // a routine or batch line failed; no library; I/O
+inline constexpr int kExitUsage = 2;   // unknown routine, wrong count, unreadable argument
+
+// Calls `routine` with `args` (`count` of them) and prints its result on one line.
+int RunOne(const Api &api, const char *routine, char *const *args, int count);
+
+// Answers ROUTINE<TAB>ARG... lines from standard input, one output line each, on one
+// opening of the library.
+int RunBatch(const Api &api);
+
+// Prints the catalogue, one signature a line.
+int RunList(const Api &api);
+
+}  // namespace cli

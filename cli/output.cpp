@@ -1,0 +1,55 @@
+#include "cli/output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace cli {
+
+Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity) {}
+
+void Output::Put(std::string_view text) {
+  if (buffer_.size() - used_ < text.size()) {
+    Flush();
+    if (text.size() > buffer_.size()) {
+      WriteAll(text.data(), text.size());
+      return;
+    }
+  }
+  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
+void Output::PutEscaped(std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r' && c != '\\') continue;
+    Put(text.substr(start, i - start));
+    Put('\\');
+    Put(c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+    start = i + 1;
+  }
+  Put(text.substr(start));
+}
+
+bool Output::Flush() {
+  WriteAll(buffer_.data(), used_);
+  used_ = 0;
+  return error_ == 0;
+}
+
+void Output::WriteAll(const char *data, std::size_t size) {
+  while (size > 0 && error_ == 0) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n < 0) {
+      if (errno != EINTR) error_ = errno;
+      continue;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace cli

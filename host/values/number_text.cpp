@@ -1,1 +1,216 @@
-// placeholder
+// Numbers read from text and written as text, the whole-number conversions, and rounding.
+//
+// Text is read and written with <charconv>: no locale, no allocation for short texts, and
+// the shortest text that reads back to the same double.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/values/numbers.h"
+
+namespace host {
+
+namespace {
+
+[[noreturn]] void Refuse(std::string_view text, std::string_view why) {
+  throw Failure("\"" + std::string(text) + "\" " + std::string(why));
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Length of the run of digits at s[i].
+std::size_t DigitRun(std::string_view s, std::size_t i) {
+  std::size_t n = 0;
+  while (i + n < s.size() && IsDigit(s[i + n])) ++n;
+  return n;
+}
+
+// True when s is [+-] (D+ [. D*] | . D+) [(e|E) [+-] D+].
+bool IsDecimal(std::string_view s) {
+  std::size_t i = s.starts_with('+') || s.starts_with('-');
+  const std::size_t whole = DigitRun(s, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < s.size() && s[i] == '.') {
+    fraction = DigitRun(s, ++i);
+    i += fraction;
+  }
+  if (whole + fraction == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    i += i < s.size() && (s[i] == '+' || s[i] == '-');
+    const std::size_t exponent = DigitRun(s, i);
+    if (exponent == 0) return false;
+    i += exponent;
+  }
+  return i == s.size();
+}
+
+// The power of ten of the leading significant digit of a decimal text that IsDecimal
+// accepts and whose digits are not all 0, saturated; it tells an overflow from an
+// underflow when <charconv> refuses the magnitude.
+long long LeadingPower(std::string_view s) {
+  std::size_t i = s.starts_with('+') || s.starts_with('-');
+  long long power = static_cast<long long>(DigitRun(s, i)) - 1;  // of the first digit
+  for (; i < s.size() && (s[i] == '0' || s[i] == '.'); ++i) power -= s[i] == '0';
+  const std::size_t e = s.find_first_of("eE");
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    for (std::size_t j = e + 1 + (s[e + 1] == '+' || s[e + 1] == '-');
+         j < s.size() && exponent < 100'000; ++j)
+      exponent = exponent * 10 + (s[j] - '0');
+    if (s[e + 1] == '-') exponent = -exponent;
+  }
+  return power + exponent;
+}
+
+// The significant digits of the shortest text that reads back to v (finite, not 0), into
+// `digits`, and the power of ten of the first one: 1234.5 gives "12345" and 3.
+struct Shortest {
+  char digits[20];
+  std::size_t count = 0;
+  int exponent = 0;
+  explicit Shortest(double v) {
+    char buf[32];  // "-d.dddddddddddddddde-308"
+    const char *end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+    const char *c = buf + (v < 0);
+    for (; *c != 'e'; ++c)
+      if (*c != '.') digits[count++] = *c;
+    std::from_chars(c + 1 + (c[1] == '+'), end, exponent);
+  }
+};
+
+template <typename Int>
+Int WholeFromText(const String &text, const char *kind) {
+  const std::string_view s = text.view();
+  if (s.empty()) Refuse(s, "is not a whole number: the text is empty");
+  const std::size_t sign = s[0] == '+' || s[0] == '-';
+  const std::size_t digits = DigitRun(s, sign);
+  if (digits == 0 || sign + digits != s.size()) Refuse(s, "is not a whole number");
+  long long v = 0;
+  const bool fits = std::from_chars(s.data() + sign, s.data() + s.size(), v).ec == std::errc();
+  if (s[0] == '-') v = -v;
+  if (!fits || v < Int::kMin || v > Int::kMax)
+    Refuse(s, std::string("is outside the range of ") + kind + ", " + std::to_string(Int::kMin) +
+                  " to " + std::to_string(Int::kMax));
+  return Int(v);
+}
+
+template <typename Int>
+Int WholeFromNumber(const Number &n, const char *kind) {
+  const double v = std::trunc(n.value());
+  if (std::isnan(v)) throw Failure(std::string("NaN (not a number) cannot be made ") + kind);
+  if (std::isinf(v)) throw Failure(std::string("an infinite number cannot be made ") + kind);
+  if (v < static_cast<double>(Int::kMin) || v > static_cast<double>(Int::kMax))
+    throw Failure(String(n).value() + " is outside the range of " + kind + ", " +
+                  std::to_string(Int::kMin) + " to " + std::to_string(Int::kMax));
+  return Int(static_cast<long long>(v));
+}
+
+}  // namespace
+
+Number::Number(const String &text) {
+  const std::string_view s = text.view();
+  if (s.empty()) Refuse(s, "is not a number: the text is empty");
+  if (!IsDecimal(s)) Refuse(s, "is not a number");
+  const char *first = s.data() + (s[0] == '+');
+  const auto [end, ec] = std::from_chars(first, s.data() + s.size(), v_);
+  if (ec == std::errc::result_out_of_range) {
+    if (LeadingPower(s) > 0) Refuse(s, "is too large for a number");
+    v_ = s[0] == '-' ? -0.0 : 0.0;
+  }
+  assigned_ = true;
+}
+
+SmallInt::SmallInt(const String &text)
+    : SmallInt(WholeFromText<SmallInt>(text, "a small integer")) {}
+LongInt::LongInt(const String &text) : LongInt(WholeFromText<LongInt>(text, "a long integer")) {}
+SmallInt::SmallInt(Number n) : SmallInt(WholeFromNumber<SmallInt>(n, "a small integer")) {}
+LongInt::LongInt(Number n) : LongInt(WholeFromNumber<LongInt>(n, "a long integer")) {}
+
+String::String(Number v) : assigned_(true) {
+  const double d = v.value();
+  if (!std::isfinite(d) || d == 0) {
+    s_ = std::isnan(d) ? "nan" : d == 0 ? "0" : d < 0 ? "-inf" : "inf";
+    return;
+  }
+  // Fixed notation of the shortest digits, so that 1e23 is written with zeros rather than
+  // the exact binary value 99999999999999991611392.
+  const Shortest shortest(d);
+  const std::size_t count = shortest.count;
+  const int exponent = shortest.exponent;
+  if (d < 0) s_ += '-';
+  if (exponent < 0) {
+    s_ += "0.";
+    s_.append(static_cast<std::size_t>(-exponent - 1), '0');
+    s_.append(shortest.digits, count);
+    return;
+  }
+  const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+  s_.append(shortest.digits, std::min(count, whole));
+  if (count > whole) {
+    s_ += '.';
+    s_.append(shortest.digits + whole, count - whole);
+  } else {
+    s_.append(whole - count, '0');
+  }
+}
+
+Number Int(const Number &n) {
+  return Number(std::trunc(n.value()));
+}
+
+Number Fraction(const Number &n) {
+  double whole;
+  return Number(std::modf(n.value(), &whole));
+}
+
+long long Mod(long long a, long long b) {
+  if (b == 0) throw Failure("Mod by 0: the divisor must not be 0");
+  return b == -1 ? 0 : a % b;  // LLONG_MIN % -1 overflows
+}
+
+Number Mod(const Number &a, const Number &b) {
+  if (b.value() == 0) throw Failure("Mod by 0: the divisor must not be 0");
+  return Number(std::fmod(a.value(), b.value()));
+}
+
+Number Round(const Number &n, const SmallInt &places) {
+  if (!places.IsAssigned()) throw Failure("the number of places to round to is blank");
+  return Round(n, places.value());
+}
+
+// Rounds the shortest decimal text of the double, digit by digit, and reads the result back.
+Number Round(const Number &n, int places) {
+  const double v = n.value();
+  if (!std::isfinite(v) || v == 0) return n;
+  Shortest shortest(v);
+  char *digits = shortest.digits;
+  const std::size_t count = shortest.count;
+  const int exponent = shortest.exponent;
+  // The digit at index i stands for 10^(exponent - i); keep those down to 10^-places.
+  const long long keep = static_cast<long long>(exponent) + places + 1;
+  if (keep >= static_cast<long long>(count)) return n;
+  bool up = keep >= 0 && digits[keep] >= '5';
+  if (keep < 0 || (keep == 0 && !up)) return Number(0.0);
+  for (long long i = keep - 1; up && i >= 0; --i) {
+    up = digits[i] == '9';
+    digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+  }
+  char out[48];
+  char *p = out;
+  if (v < 0) *p++ = '-';
+  if (up) *p++ = '1';  // the carry ran past the first digit
+  for (long long i = 0; i < keep; ++i) *p++ = digits[i];
+  *p++ = 'e';
+  p = std::to_chars(p, out + sizeof out, -places).ptr;
+  double rounded = 0;
+  // Out of range means past the largest double for tens and hundreds, else below the least.
+  if (std::from_chars(out, p, rounded).ec == std::errc::result_out_of_range)
+    rounded = places < 0 ? std::copysign(HUGE_VAL, v) : 0.0;
+  return Number(rounded == 0 ? 0.0 : rounded);
+}
+
+}  // namespace host

@@ -40,7 +40,8 @@ class TCursor {
  private:
   sqlite3 *db_ = nullptr;
   std::string table_;
-  std::string order_;
+  std::string order_;                 // the key field, or empty to order by row id
+  std::vector<std::string> columns_;  // as the table spells them
 };
 
 }  // namespace host

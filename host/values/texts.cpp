@@ -1,1 +1,52 @@
-// placeholder
+// Text helpers.
+#include "host/values/texts.h"
+
+#include <algorithm>
+
+namespace host {
+
+String Upper(const String &s) {
+  std::string out = s.value();
+  for (char &c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+long long Size(const String &s) {
+  return static_cast<long long>(s.value().size());
+}
+
+String SubStr(const String &s, long long start, long long count) {
+  const std::string &text = s.value();
+  const long long size = static_cast<long long>(text.size());
+  if (count <= 0 || start > size) return std::string_view();
+  // One past the last byte asked for; neither sum can overflow.
+  const long long end = start < 1 ? start + count : start + std::min(count, size);
+  const long long first = std::max(start, 1LL), stop = std::min(end, size + 1);
+  if (stop <= first) return std::string_view();
+  return std::string_view(text).substr(static_cast<std::size_t>(first - 1),
+                                       static_cast<std::size_t>(stop - first));
+}
+
+Pieces::Pieces(std::vector<std::string_view> pieces, std::string_view source)
+    : pieces_(std::move(pieces)), source_(source) {}
+
+String Pieces::operator[](long long i) const {
+  if (i < 1 || i > Size())
+    throw Failure("there is no piece " + std::to_string(i) + " of \"" + std::string(source_) +
+                  "\": it has " + std::to_string(Size()));
+  return pieces_[static_cast<std::size_t>(i - 1)];
+}
+
+Pieces BreakApart(const String &s, std::string_view separators) {
+  const std::string_view text = s.view();
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find_first_of(separators, start)) != std::string_view::npos;
+       start = at + 1)
+    pieces.push_back(text.substr(start, at - start));
+  pieces.push_back(text.substr(start));
+  return Pieces(std::move(pieces), text);
+}
+
+}  // namespace host

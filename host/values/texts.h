@@ -35,5 +35,7 @@ class Pieces {
 // BreakApart("14:30 Hrs", ": ") gives "14", "30", "Hrs". The pieces view the text of s, which
 // must outlive them.
 Pieces BreakApart(const String &s, std::string_view separators);
+// A temporary text would be gone before its pieces are read.
+Pieces BreakApart(String &&s, std::string_view separators) = delete;
 
 }  // namespace host

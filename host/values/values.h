@@ -73,7 +73,7 @@ class LongInt {
  public:
   static constexpr long long kMin = INT32_MIN, kMax = INT32_MAX;
   LongInt() = default;
-  explicit LongInt(long long v);        // fails outside [kMin, kMax]
+  explicit LongInt(long long v);         // fails outside [kMin, kMax]
   explicit LongInt(const String &text);  // as SmallInt(text), with LongInt's range
   explicit LongInt(Number n);            // as SmallInt(n), with LongInt's range
   static LongInt Blank() { return {}; }
@@ -118,8 +118,8 @@ class Date {
     return a.days() <=> b.days();
   }
   // The date n days later (earlier for negative n); fails outside the supported years.
-  friend Date operator+(const Date &d, long long n) { return FromDays(d.days() + n); }
-  friend Date operator-(const Date &d, long long n) { return FromDays(d.days() - n); }
+  friend Date operator+(const Date &d, long long n) { return FromDays(d.days() + Bounded(n)); }
+  friend Date operator-(const Date &d, long long n) { return FromDays(d.days() - Bounded(n)); }
   // Whole days from b to a.
   friend long long operator-(const Date &a, const Date &b) {
     return static_cast<long long>(a.days()) - b.days();
@@ -127,6 +127,12 @@ class Date {
 
  private:
   explicit Date(int days) : days_(days), assigned_(true) {}
+  // Any shift beyond this leaves the supported years as surely as n itself, without the
+  // overflow of adding n.
+  static constexpr long long Bounded(long long n) {
+    constexpr long long limit = 1LL << 40;
+    return n < -limit ? -limit : n > limit ? limit : n;
+  }
   int days_ = 0;
   bool assigned_ = false;
 };
@@ -191,6 +197,12 @@ class String {
   std::string_view view() const { return value(); }
 
   friend String operator+(const String &a, const String &b) { return a.value() + b.value(); }
+  // Appends to a temporary in place, so that a chain a + b + c copies each part once.
+  friend String operator+(String &&a, const String &b) {
+    a.value();
+    a.s_ += b.value();
+    return std::move(a);
+  }
   friend bool operator==(const String &a, const String &b) { return a.value() == b.value(); }
 
  private:

@@ -40,11 +40,18 @@ String Pieces::operator[](long long i) const {
 
 Pieces BreakApart(const String &s, std::string_view separators) {
   const std::string_view text = s.view();
+  // A byte table and one pass: find_first_of calls memchr per byte, and the pieces of the
+  // short texts split here fit one reservation.
+  bool isSeparator[256] = {};
+  for (unsigned char c : separators) isSeparator[c] = true;
   std::vector<std::string_view> pieces;
+  pieces.reserve(8);
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find_first_of(separators, start)) != std::string_view::npos;
-       start = at + 1)
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!isSeparator[static_cast<unsigned char>(text[at])]) continue;
     pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
   pieces.push_back(text.substr(start));
   return Pieces(std::move(pieces), text);
 }

@@ -5,12 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "host/values/civil.h"
 
 namespace workdays_test {
 
 namespace fs = std::filesystem;
+
+std::string Iso(int days) {
+  const auto c = host::civil::CivilFromDays(days);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", c.year, c.month, c.day);
+  return buf;
+}
 
 void InFreshDirectory::SetUp() {
   previous_ = fs::current_path();

@@ -45,6 +45,9 @@ std::vector<std::string> ReadHolidayTable(const std::filesystem::path &path);
 std::string QueryText(const std::filesystem::path &path, const std::string &sql);
 
 // The bytes of a file, or nullopt when it cannot be read.
+// Day number as YYYY-MM-DD, the form HOLDATE holds.
+std::string Iso(int days);
+
 std::optional<std::string> FileBytes(const std::filesystem::path &path);
 void WriteFile(const std::filesystem::path &path, const std::string &bytes);
 

@@ -18,13 +18,6 @@ using host::civil::CivilFromDays;
 using host::civil::DaysFromCivil;
 using host::civil::WeekdayFromDays;
 
-std::string Iso(int days) {
-  const auto c = CivilFromDays(days);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", c.year, c.month, c.day);
-  return buf;
-}
-
 // Easter Sunday of the sample's years, from published calendars.
 const std::map<int, int> kEasterSunday = {
     {2024, DaysFromCivil(2024, 3, 31)}, {2025, DaysFromCivil(2025, 4, 20)},

@@ -25,13 +25,6 @@ using testing_support::Describe;
 using testing_support::LogicalArg;
 using testing_support::Ymd;
 
-std::string Iso(int days) {
-  const auto c = CivilFromDays(days);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", c.year, c.month, c.day);
-  return buf;
-}
-
 pelmira_value DayArg(int days) {
   pelmira_value v{};
   v.type = PELMIRA_DATE;

@@ -80,8 +80,7 @@ constexpr int ResultType() {
 template <auto F, std::size_t N>
 constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
   static_assert(N == kArity<F>, "one argument name per argument");
-  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
-          &Invoke<F>};
+  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames}, &Invoke<F>};
 }
 template <auto F>
 constexpr CatalogueEntry Entry(const char *name) {
@@ -135,9 +134,13 @@ constexpr CatalogueEntry kCatalogue[] = {
 
 }  // namespace
 
-int CatalogueSize() { return static_cast<int>(std::size(kCatalogue)); }
+int CatalogueSize() {
+  return static_cast<int>(std::size(kCatalogue));
+}
 
-const CatalogueEntry &CatalogueAt(int i) { return kCatalogue[i]; }
+const CatalogueEntry &CatalogueAt(int i) {
+  return kCatalogue[i];
+}
 
 const CatalogueEntry *FindRoutine(std::string_view name) {
   static const auto *const byName = [] {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,16 +63,13 @@ void RequireSupportedYear(long long year) {
 
 // Reads siNewMth/siCurrDay/siNewYear. When that month lacks the day the read fails; the
 // first of the month then gives its last day, and the read is made once more with it.
-// siNewYear must be a supported year, so the second read cannot fail.
+// siNewYear must be a supported year, so the second read cannot fail. The missing day is
+// the expected failure of the first read, so that read builds no message.
 Date ReadDayOrMonthEnd(long long siNewMth, long long siCurrDay, long long siNewYear) {
-  for (bool retried = false;; retried = true) {
-    try {
-      return DateVal(Text(siNewMth, "/", siCurrDay, "/", siNewYear));
-    } catch (const Failure &) {
-      if (retried) throw;
-      siCurrDay = host::DaysInMonth(DateVal(Text(siNewMth, "/01/", siNewYear)));
-    }
-  }
+  const String first = Text(siNewMth, "/", siCurrDay, "/", siNewYear);
+  if (std::optional<Date> date = host::TryDateVal(first.view())) return *date;
+  siCurrDay = host::DaysInMonth(DateVal(Text(siNewMth, "/01/", siNewYear)));
+  return DateVal(Text(siNewMth, "/", siCurrDay, "/", siNewYear));
 }
 
 struct Quarter {

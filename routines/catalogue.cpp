@@ -1,9 +1,9 @@
 #include "routines/catalogue.h"
 
 #include <array>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "routines/abi_values.h"
@@ -142,14 +142,38 @@ const CatalogueEntry &CatalogueAt(int i) {
   return kCatalogue[i];
 }
 
+namespace {
+
+// FNV-1a: a name of a dozen bytes hashes in a few instructions, where std::hash costs more
+// than the calendar routines themselves.
+constexpr std::uint32_t Hash(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+// Open addressing over the catalogue, filled at compile time; -1 marks a free slot.
+constexpr std::size_t kSlots = 64;
+static_assert(std::size(kCatalogue) < kSlots / 2, "keep the table sparse");
+constexpr auto kSlotsByName = [] {
+  std::array<signed char, kSlots> slots{};
+  slots.fill(-1);
+  for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
+    std::size_t at = Hash(kCatalogue[i].routine.name) % kSlots;
+    while (slots[at] >= 0) at = (at + 1) % kSlots;
+    slots[at] = static_cast<signed char>(i);
+  }
+  return slots;
+}();
+
+}  // namespace
+
 const CatalogueEntry *FindRoutine(std::string_view name) {
-  static const auto *const byName = [] {
-    auto *map = new std::unordered_map<std::string_view, const CatalogueEntry *>;
-    for (const auto &entry : kCatalogue) map->emplace(entry.routine.name, &entry);
-    return map;
-  }();
-  auto it = byName->find(name);
-  return it == byName->end() ? nullptr : it->second;
+  for (std::size_t at = Hash(name) % kSlots; kSlotsByName[at] >= 0; at = (at + 1) % kSlots) {
+    const CatalogueEntry &entry = kCatalogue[kSlotsByName[at]];
+    if (name == entry.routine.name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace routines

@@ -126,8 +126,28 @@ civil::YearMonthDay Civil(const Date &d) {
 
 }  // namespace
 
+std::optional<Date> TryDateVal(std::string_view text) {
+  // One pass that gathers each field's value as it scans; DateVal gives the reasons.
+  long long value[kFieldCount];
+  std::size_t i = 0;
+  for (int field = 0; field < kFieldCount; ++field) {
+    const std::size_t start = i;
+    long long v = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
+    if (i == start || i - start > kFields[field].width) return std::nullopt;
+    value[field] = v;
+    if (field != kYear && (i == text.size() || text[i++] != '/')) return std::nullopt;
+  }
+  if (i != text.size() || !detail::IsDate(value[kYear], value[kMonth], value[kDay]))
+    return std::nullopt;
+  return Date::FromDays(civil::DaysFromCivil(static_cast<int>(value[kYear]),
+                                             static_cast<unsigned>(value[kMonth]),
+                                             static_cast<unsigned>(value[kDay])));
+}
+
 Date DateVal(const String &text) {
   const std::string_view source = text.view();
+  if (std::optional<Date> date = TryDateVal(source)) return *date;
   FieldDigits digits;
   if (!MatchSlashed(source, digits))
     NotADate(source,
@@ -173,16 +193,6 @@ String::String(Date v) : assigned_(true) {
   s_.assign(buf, p);
 }
 
-int Day(const Date &d) {
-  return static_cast<int>(Civil(d).day);
-}
-int Month(const Date &d) {
-  return static_cast<int>(Civil(d).month);
-}
-int Year(const Date &d) {
-  return Civil(d).year;
-}
-
 int Doy(const Date &d) {
   const civil::YearMonthDay ymd = Civil(d);
   return static_cast<int>(civil::DayOfYear(ymd.year, ymd.month, ymd.day));
@@ -195,11 +205,6 @@ int DowOrd(const Date &d) {
 std::string_view Dow(const Date &d) {
   static constexpr std::string_view names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   return names[civil::WeekdayFromDays(d.days())];
-}
-
-int DaysInMonth(const Date &d) {
-  const civil::YearMonthDay ymd = Civil(d);
-  return static_cast<int>(civil::LastDayOfMonth(ymd.year, ymd.month));
 }
 
 }  // namespace host

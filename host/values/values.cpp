@@ -7,11 +7,13 @@
 
 namespace host {
 
-namespace {
-
-[[noreturn]] void FailBlank(const char *what) {
+void detail::FailBlank(const char *what) {
   throw Failure(std::string("the ") + what + " is blank");
 }
+
+namespace {
+
+using detail::FailBlank;
 
 std::string Digits(long long v) {
   char buf[24];
@@ -85,11 +87,6 @@ Date Date::FromCivil(long long y, long long m, long long d) {
   if (!detail::IsDate(y, m, d)) throw Failure(detail::DateProblem(y, m, d));
   return Date(civil::DaysFromCivil(static_cast<int>(y), static_cast<unsigned>(m),
                                    static_cast<unsigned>(d)));
-}
-
-int Date::days() const {
-  if (!assigned_) FailBlank("date");
-  return days_;
 }
 
 Time Time::FromMilliseconds(long long ms) {

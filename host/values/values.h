@@ -32,6 +32,11 @@ namespace host {
 
 class String;
 
+namespace detail {
+// Throws the Failure "the <what> is blank".
+[[noreturn]] void FailBlank(const char *what);
+}  // namespace detail
+
 class Number {
  public:
   Number() = default;
@@ -111,7 +116,11 @@ class Date {
   static Date FromCivil(long long y, long long m, long long d);
   static Date Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  int days() const;  // days since 1970-01-01
+  // Days since 1970-01-01.
+  int days() const {
+    if (!assigned_) detail::FailBlank("date");
+    return days_;
+  }
 
   friend bool operator==(const Date &a, const Date &b) { return a.days() == b.days(); }
   friend std::strong_ordering operator<=>(const Date &a, const Date &b) {

@@ -26,6 +26,7 @@ TEST(DateVal, ReadsMonthDayYearWithTheYearAsWritten) {
   for (const Accepted &c : cases) {
     const Date d = DateVal(c.text);
     EXPECT_EQ(d, Date::FromCivil(c.year, c.month, c.day)) << "text: " << c.text;
+    EXPECT_EQ(TryDateVal(c.text), d) << "TryDateVal, text: " << c.text;
   }
 }
 
@@ -57,7 +58,10 @@ TEST(DateVal, RefusesTextThatIsNotAnExistingDateAndSaysWhy) {
       {"a/b/c", "expected month/day/year"},
       {"5/31/19x5", "expected month/day/year"},
   };
-  for (const Refused &c : cases) ExpectRefused(c, [&] { DateVal(String(c.input)); });
+  for (const Refused &c : cases) {
+    ExpectRefused(c, [&] { DateVal(String(c.input)); });
+    EXPECT_FALSE(TryDateVal(c.input).has_value()) << "TryDateVal, text: " << c.input;
+  }
 }
 
 TEST(FormatStringToDate, ReadsTheFieldsWhereTheFormatPutsThem) {

@@ -1,0 +1,224 @@
+// The objects on a form's page.
+//
+// Every object has a name, which is also the Qt object name of its widget, a position and
+// size in twips (1/1440 inch) within its container, and a visibility of its own. The form's
+// page is the outermost container; boxes and entry fields hold further objects. A container
+// owns the objects made with its `add<T>(...)`:
+//
+//   auto &run = form.page().add<PushButton>("RunBTN", QRect(7680, 3300, 960, 315), "Run");
+//   run.onPushButton([&](Event &) { ... });
+//
+// Each object takes at most one handler per event; events.h says in which order the form
+// and the object see an event.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/forms/events.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class QWidget;
+
+namespace host::forms {
+
+class Form;
+
+enum class EventKind {
+  open,
+  arrive,
+  close,
+  newValue,
+  changeValue,
+  pushButton,
+  keyPhysical,
+  mouseUp,
+  mouseRightUp,
+  timer,
+};
+inline constexpr std::size_t kEventKinds = static_cast<std::size_t>(EventKind::timer) + 1;
+
+class UIObject {
+ public:
+  UIObject(const UIObject &) = delete;
+  UIObject &operator=(const UIObject &) = delete;
+  virtual ~UIObject();
+
+  const QString &name() const { return name_; }
+  Form &form() const { return *form_; }
+  UIObject *container() const { return container_; }  // null for the page
+  QWidget *widget() const { return widget_; }
+
+  // The object's own flag; it is on screen when its containers are shown too.
+  bool Visible() const;
+  void setVisible(bool visible);
+  // x, y, width and height in twips, x and y within the container.
+  QRect getPosition() const { return twips_; }
+  void setPosition(const QRect &twips);
+
+  // Raises `timer` every `milliseconds` until killTimer(); a second setTimer restarts it.
+  void setTimer(int milliseconds);
+  void killTimer();
+  bool timerRunning() const;
+
+  void onOpen(std::function<void(Event &)> handler);
+  void onNewValue(std::function<void(ValueEvent &)> handler);
+  void onTimer(std::function<void(Event &)> handler);
+  void onMouseUp(std::function<void(MouseEvent &)> handler);
+  void onMouseRightUp(std::function<void(MouseEvent &)> handler);
+
+  template <class T, class... Args>
+  T &add(Args &&...args) {
+    auto object = std::unique_ptr<T>(new T(*this, std::forward<Args>(args)...));
+    T &ref = *object;
+    objects_.push_back(std::move(object));
+    return ref;
+  }
+  const std::vector<std::unique_ptr<UIObject>> &objects() const { return objects_; }
+
+  // For the form's dispatcher.
+  bool handles(EventKind kind) const { return static_cast<bool>(handler(kind)); }
+  void handle(EventKind kind, Event &event) const { handler(kind)(event); }
+  // The widget that objects placed in this one are children of.
+  virtual QWidget *childArea() const { return widget_; }
+
+ protected:
+  UIObject(UIObject &container, QString name, QWidget *widget, const QRect &twips);
+  UIObject(Form &form, QString name, QWidget *widget, const QRect &twips);  // the page
+
+  // Lays out what the object draws inside itself after its size changed.
+  virtual void arrange() {}
+  void setHandler(EventKind kind, std::function<void(Event &)> handler);
+  const std::function<void(Event &)> &handler(EventKind kind) const {
+    return handlers_[static_cast<std::size_t>(kind)];
+  }
+  // Sends `event` along its route (events.h) and then runs its default.
+  void raise(EventKind kind, Event &event);
+
+ private:
+  void place();
+
+  Form *form_;
+  UIObject *container_;
+  QString name_;
+  QPointer<QWidget> widget_;
+  QRect twips_;
+  std::array<std::function<void(Event &)>, kEventKinds> handlers_;
+  std::vector<std::unique_ptr<UIObject>> objects_;
+  std::unique_ptr<QTimer> timer_;
+};
+
+// The form's page, container of every other object.
+class Page : public UIObject {
+ public:
+  Page(Form &form, QWidget *parent, const QSize &twips);
+};
+
+// A framed box with a caption; it holds other objects.
+class Box : public UIObject {
+ public:
+  Box(UIObject &container, QString name, const QRect &twips, const QString &caption = {});
+};
+
+// A text object: one or more lines of fixed text.
+class TextObject : public UIObject {
+ public:
+  TextObject(UIObject &container, QString name, const QRect &twips, const QString &value = {});
+  QString Value() const;
+  void setValue(const QString &value);
+  QLabel *label() const;
+};
+
+// A text box: text that wraps at the box's width, with a vertical scroll bar that can be
+// switched on or off. The user reads it and cannot change it.
+class TextBox : public UIObject {
+ public:
+  TextBox(UIObject &container, QString name, const QRect &twips);
+  QString Value() const;
+  void setValue(const QString &value);
+  bool VerticalScrollBar() const;
+  void setVerticalScrollBar(bool on);
+
+ private:
+  QPlainTextEdit *edit_;
+};
+
+// An unbound entry field: a label text object above an edit area, which runs along the
+// bottom of the field. With one line the user types into the area and commits the text by
+// leaving the entry (Tab, a click on another object that takes the focus), by Enter, or
+// through Active.Action(EditCommitField); Escape undoes the typing. A changed text raises
+// `changeValue` with the proposed value; unless the handler refuses it, the entry takes the
+// value and raises `newValue`. A taller area only shows values (text breaks included).
+class EntryField : public UIObject {
+ public:
+  EntryField(UIObject &container, QString name, const QRect &twips, int lines = 1);
+
+  TextObject &label() { return *label_; }
+  // The committed value; empty text is a blank.
+  const QString &Value() const { return value_; }
+  bool isBlank() const { return value_.isEmpty(); }
+  // Sets the value by code: no changeValue, then newValue. An empty value blanks it.
+  void setValue(const QString &value);
+  // The text in the edit area, committed or not.
+  QString editText() const;
+  bool hasPendingEdit() const { return edit_ && editText() != value_; }
+
+  void onChangeValue(std::function<void(ValueEvent &)> handler);
+
+  // Commits a changed text (changeValue, then newValue unless refused). False when the
+  // handler kept the focus in the entry (CanNotDepart); true otherwise.
+  bool commit();
+  // The one-line edit area; null for a display field.
+  QLineEdit *editor() const { return edit_; }
+
+ private:
+  void arrange() override;
+  void show(const QString &value);
+
+  int lines_;
+  TextObject *label_;
+  QLineEdit *edit_ = nullptr;
+  QPlainTextEdit *display_ = nullptr;
+  QString value_;
+};
+
+// A radio-button field: a fixed list of values, one button per value labelled with it.
+// `screenOrder` lists the values from top to bottom (empty: the list order). Choosing a
+// button, by the user or by code, raises `newValue`.
+class RadioField : public UIObject {
+ public:
+  RadioField(UIObject &container, QString name, const QRect &twips, QStringList values,
+             QStringList screenOrder = {});
+  const QString &Value() const { return value_; }
+  // Sets the value by code and raises newValue, also when it was already chosen. A value not
+  // in the list is ignored.
+  void setValue(const QString &value);
+  const QStringList &values() const { return values_; }
+
+ private:
+  void choose(const QString &value);
+
+  QStringList values_;
+  QButtonGroup *group_;
+  QString value_;
+};
+
+// A push button. It does not take the focus when clicked, so the entry in hand keeps it.
+class PushButton : public UIObject {
+ public:
+  PushButton(UIObject &container, QString name, const QRect &twips, const QString &text);
+  void onPushButton(std::function<void(Event &)> handler);
+};
+
+}  // namespace host::forms

@@ -1,0 +1,115 @@
+// The library handle: opening by path, calls by name, failures, and the library's boxes.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "host/forms/library.h"
+#include "host/forms/messages.h"
+
+using namespace host::forms;
+
+namespace {
+
+QString builtLibrary() {
+  return qEnvironmentVariable("PELMIRA_LIBRARY");
+}
+
+pelmira_value smallInt(int16_t n) {
+  pelmira_value v{};
+  v.type = PELMIRA_SMALLINT;
+  v.as.smallint = n;
+  return v;
+}
+
+// Runs the test in a working directory of its own.
+class InDirectory {
+ public:
+  explicit InDirectory(const QString &dir) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir);
+  }
+  ~InDirectory() { QDir::setCurrent(previous_); }
+
+ private:
+  QString previous_;
+};
+
+}  // namespace
+
+class LibraryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY2(QFile::exists(builtLibrary()), "PELMIRA_LIBRARY is not set"); }
+
+  void opensByFullPathAndCallsByName() {
+    Library lib;
+    QVERIFY(lib.Open(builtLibrary()));
+    const pelmira_value easter = lib.call("atEaster", {smallInt(1995)});
+    QCOMPARE(easter.type, PELMIRA_DATE);
+    QCOMPARE(easter.as.date, 9236);  // 1995-04-16
+    lib.Close();
+    QVERIFY(!lib.isOpen());
+    QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("atEaster", {smallInt(1995)}));
+  }
+
+  void refusesWhatIsNotTheLibrary_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("missing file") << "/nonexistent/libpelmira.so";
+    QTest::newRow("a text file") << QFINDTESTDATA("library_test.cpp");
+    QTest::newRow("a system library by bare name") << "libc.so.6";
+  }
+  void refusesWhatIsNotTheLibrary() {
+    QFETCH(QString, path);
+    Library lib;
+    QVERIFY2(!lib.Open(path), qPrintable(path));
+    QVERIFY(!lib.isOpen());
+  }
+
+  void aBareNameIsLookedForInTheWorkingDirectoryInAnyCase() {
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(builtLibrary(), dir.filePath("libpelmira.so.1")));
+    InDirectory here(dir.path());
+    Library lib;
+    QVERIFY(lib.Open("LIBPELMIRA.SO.1"));
+    QVERIFY(lib.Open("libpelmira.so.1"));
+    QVERIFY(!lib.Open("libpelmira.so"));
+  }
+
+  void aFailingRoutineThrowsTheLibrarysMessage() {
+    Library lib;
+    QVERIFY(lib.Open(builtLibrary()));
+    pelmira_value text{};
+    text.type = PELMIRA_STRING;
+    text.as.string = "1430";
+    pelmira_value places = smallInt(2);
+    try {
+      lib.call("nuMTtoDT", {text, places});
+      QFAIL("nuMTtoDT(\"1430\") returned a value");
+    } catch (const LibraryFailure &failure) {
+      QVERIFY2(QString(failure.what()).startsWith("nuMTtoDT"), failure.what());
+    }
+    QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("noSuchRoutine", {}));
+    QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("atEaster", {}));
+  }
+
+  void theLibrarysBoxesGoThroughTheMessageSink() {
+    QStringList shown;
+    const MessageSink previous =
+        SetMessageSink([&](MessageKind kind, const QString &title, const QString &) {
+          shown << QString("%1 %2").arg(kind == MessageKind::Info ? "info" : "stop", title);
+        });
+    Library lib;
+    QVERIFY(lib.Open(builtLibrary()));
+    lib.call("atEaster", {smallInt(1500)});
+    SetMessageSink(previous);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("info "), qPrintable(shown[0]));
+  }
+};
+
+QTEST_GUILESS_MAIN(LibraryTest)
+#include "library_test.moc"

@@ -58,9 +58,7 @@ struct Abi<host::LongInt> {
   static host::LongInt In(const pelmira_value &v) {
     return v.blank ? host::LongInt() : host::LongInt(v.as.longint);
   }
-  static void Out(const host::LongInt &n, Library &, pelmira_value &v) {
-    v.as.longint = n.value();
-  }
+  static void Out(const host::LongInt &n, Library &, pelmira_value &v) { v.as.longint = n.value(); }
 };
 
 template <>

@@ -20,7 +20,9 @@ struct YearMonthDay {
 };
 
 // True when y is a Gregorian leap year.  IsLeap(2000) == true, IsLeap(1900) == false.
-constexpr bool IsLeap(int y) noexcept { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+constexpr bool IsLeap(int y) noexcept {
+  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
 
 // Days in month m of year y; m is in [1, 12].  LastDayOfMonth(1996, 2) == 29.
 constexpr unsigned LastDayOfMonth(int y, unsigned m) noexcept {
@@ -33,7 +35,7 @@ constexpr unsigned LastDayOfMonth(int y, unsigned m) noexcept {
 constexpr int DaysFromCivil(int y, unsigned m, unsigned d) noexcept {
   y -= m <= 2;
   const int era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);            // [0, 399]
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);             // [0, 399]
   const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
   return era * 146097 + static_cast<int>(doe) - 719468;

@@ -9,24 +9,13 @@
 
 #include "host/values/civil.h"
 #include "pelmira.h"
+#include "tests/support/pelmira_args.h"
 
 namespace {
 
 namespace civil = host::civil;
-
-pelmira_value DateArg(int y, unsigned m, unsigned d) {
-  pelmira_value v{};
-  v.type = PELMIRA_DATE;
-  v.as.date = civil::DaysFromCivil(y, m, d);
-  return v;
-}
-
-pelmira_value ShiftArg(int16_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.as.smallint = n;
-  return v;
-}
+using testing_support::DateArg;
+using testing_support::SmallIntArg;
 
 long long FloorDiv(long long a, long long b) {
   return a / b - (a % b != 0 && (a < 0) != (b < 0));
@@ -110,12 +99,12 @@ const std::vector<Case> &Cases() {
       {"daLastDOM", "daLastDOM", {DateArg(1995, 5, 15)}, LastDOM},
       {"daFirstDOY", "daFirstDOY", {DateArg(1995, 5, 15)}, FirstDOY},
       {"daLastDOY", "daLastDOY", {DateArg(1995, 5, 15)}, LastDOY},
-      {"daFirstDOQ", "daFirstDOQ", {DateArg(1995, 5, 15), ShiftArg(3)}, FirstDOQ},
-      {"daLastDOQ", "daLastDOQ", {DateArg(1995, 5, 15), ShiftArg(3)}, LastDOQ},
-      {"daNewMonth", "daNewMonth", {DateArg(1995, 5, 15), ShiftArg(7)}, NewMonth},
-      {"daNewMonth/month-end", "daNewMonth", {DateArg(1995, 1, 31), ShiftArg(1)}, NewMonth},
-      {"daNewYear", "daNewYear", {DateArg(1995, 5, 15), ShiftArg(4)}, NewYear},
-      {"daNewYear/leap-day", "daNewYear", {DateArg(1996, 2, 29), ShiftArg(1)}, NewYear},
+      {"daFirstDOQ", "daFirstDOQ", {DateArg(1995, 5, 15), SmallIntArg(3)}, FirstDOQ},
+      {"daLastDOQ", "daLastDOQ", {DateArg(1995, 5, 15), SmallIntArg(3)}, LastDOQ},
+      {"daNewMonth", "daNewMonth", {DateArg(1995, 5, 15), SmallIntArg(7)}, NewMonth},
+      {"daNewMonth/month-end", "daNewMonth", {DateArg(1995, 1, 31), SmallIntArg(1)}, NewMonth},
+      {"daNewYear", "daNewYear", {DateArg(1995, 5, 15), SmallIntArg(4)}, NewYear},
+      {"daNewYear/leap-day", "daNewYear", {DateArg(1996, 2, 29), SmallIntArg(1)}, NewYear},
       {"siDaysRem", "siDaysRem", {DateArg(1995, 5, 15)}, DaysRem},
       {"stAbrYear", "stAbrYear", {DateArg(1995, 5, 15)}, AbrYear},
   };

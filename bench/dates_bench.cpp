@@ -6,8 +6,13 @@
 
 #include "host/values/civil.h"
 #include "pelmira.h"
+#include "tests/support/pelmira_args.h"
 
 namespace {
+
+using testing_support::DayArg;
+using testing_support::SmallIntArg;
+using testing_support::StringArg;
 
 // The library's boxes, closed at once.
 void IgnoreBox(void *, int, const char *, const char *) {}
@@ -31,27 +36,6 @@ class Opening {
   pelmira *lib_;
 };
 
-pelmira_value SmallInt(int16_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.as.smallint = n;
-  return v;
-}
-
-pelmira_value Day(int days) {
-  pelmira_value v{};
-  v.type = PELMIRA_DATE;
-  v.as.date = days;
-  return v;
-}
-
-pelmira_value Text(const char *s) {
-  pelmira_value v{};
-  v.type = PELMIRA_STRING;
-  v.as.string = s;
-  return v;
-}
-
 const int kJan1st1995 = host::civil::DaysFromCivil(1995, 1, 1);
 
 // Years 1584 to 32767 in turn.
@@ -59,7 +43,7 @@ void BM_atEaster(benchmark::State &state) {
   Opening lib;
   int year = 1584;
   for (auto _ : state) {
-    const pelmira_value arg = SmallInt(static_cast<int16_t>(year));
+    const pelmira_value arg = SmallIntArg(static_cast<int16_t>(year));
     lib.Call(state, "atEaster", &arg, 1);
     year = year == 32767 ? 1584 : year + 1;
   }
@@ -69,7 +53,7 @@ BENCHMARK(BM_atEaster);
 // A year before 1584: the box, then a blank date.
 void BM_atEasterRejectedYear(benchmark::State &state) {
   Opening lib;
-  const pelmira_value arg = SmallInt(1583);
+  const pelmira_value arg = SmallIntArg(1583);
   for (auto _ : state) lib.Call(state, "atEaster", &arg, 1);
 }
 BENCHMARK(BM_atEasterRejectedYear);
@@ -80,7 +64,7 @@ void BM_siWeekNum(benchmark::State &state) {
   const char *weekends[] = {"1", "2", "3", "4", "5", "6", "7"};
   int day = 0;
   for (auto _ : state) {
-    const pelmira_value args[] = {Day(kJan1st1995 + day), Text(weekends[day % 7])};
+    const pelmira_value args[] = {DayArg(kJan1st1995 + day), StringArg(weekends[day % 7])};
     lib.Call(state, "siWeekNum", args, 2);
     day = (day + 1) % 1461;
   }
@@ -95,7 +79,7 @@ void BM_stAbrDOM(benchmark::State &state) {
   Opening lib;
   int day = 0;
   for (auto _ : state) {
-    const pelmira_value args[] = {Day(kJan1st1995 + day), Text(layout)};
+    const pelmira_value args[] = {DayArg(kJan1st1995 + day), StringArg(layout)};
     lib.Call(state, "stAbrDOM", args, 2);
     day = (day + 1) % 1461;
   }

@@ -6,39 +6,15 @@
 #include <vector>
 
 #include "pelmira.h"
+#include "tests/support/pelmira_args.h"
 
 namespace {
 
-pelmira_value TimeOf(int h, int m, int s, int ms = 0) {
-  pelmira_value v{};
-  v.type = PELMIRA_TIME;
-  v.as.time = ((h * 60 + m) * 60 + s) * 1000 + ms;
-  return v;
-}
-pelmira_value Text(const char *s) {
-  pelmira_value v{};
-  v.type = PELMIRA_STRING;
-  v.as.string = s;
-  return v;
-}
-pelmira_value Places(int16_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.as.smallint = n;
-  return v;
-}
-pelmira_value BlankPlaces() {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.blank = 1;
-  return v;
-}
-pelmira_value Decimal(double d) {
-  pelmira_value v{};
-  v.type = PELMIRA_NUMBER;
-  v.as.number = d;
-  return v;
-}
+using testing_support::BlankArg;
+using testing_support::NumberArg;
+using testing_support::SmallIntArg;
+using testing_support::StringArg;
+using testing_support::TimeArg;
 
 void Run(benchmark::State &state, const char *routine, std::initializer_list<pelmira_value> list) {
   const std::vector<pelmira_value> args(list);
@@ -57,34 +33,34 @@ void Run(benchmark::State &state, const char *routine, std::initializer_list<pel
 }
 
 void TimeToNumHours(benchmark::State &s) {
-  Run(s, "nuTimeToNum", {TimeOf(14, 30, 45), Text("H"), Places(4)});
+  Run(s, "nuTimeToNum", {TimeArg(14, 30, 45), StringArg("H"), SmallIntArg(4)});
 }
 void TimeToNumSeconds(benchmark::State &s) {
-  Run(s, "nuTimeToNum", {TimeOf(14, 30, 45), Text("S"), Places(2)});
+  Run(s, "nuTimeToNum", {TimeArg(14, 30, 45), StringArg("S"), SmallIntArg(2)});
 }
 void CTtoDT(benchmark::State &s) {
-  Run(s, "nuCTtoDT", {TimeOf(9, 20, 0), BlankPlaces()});
+  Run(s, "nuCTtoDT", {TimeArg(9, 20, 0), BlankArg(PELMIRA_SMALLINT)});
 }
 void MTtoDT(benchmark::State &s) {
-  Run(s, "nuMTtoDT", {Text("14:45:30"), Places(2)});
+  Run(s, "nuMTtoDT", {StringArg("14:45:30"), SmallIntArg(2)});
 }
 void TimeDiff(benchmark::State &s) {
-  Run(s, "nuTimeDiff", {TimeOf(23, 15, 10), TimeOf(1, 5, 0), Text("H"), Places(4)});
+  Run(s, "nuTimeDiff", {TimeArg(23, 15, 10), TimeArg(1, 5, 0), StringArg("H"), SmallIntArg(4)});
 }
 void CTtoMTMorning(benchmark::State &s) {
-  Run(s, "stCTtoMT", {TimeOf(9, 5, 0)});
+  Run(s, "stCTtoMT", {TimeArg(9, 5, 0)});
 }
 void CTtoMTAfternoon(benchmark::State &s) {
-  Run(s, "stCTtoMT", {TimeOf(14, 30, 0)});
+  Run(s, "stCTtoMT", {TimeArg(14, 30, 0)});
 }
 void DTtoMT(benchmark::State &s) {
-  Run(s, "stDTtoMT", {Decimal(870.75), Text("M")});
+  Run(s, "stDTtoMT", {NumberArg(870.75), StringArg("M")});
 }
 void DTtoCT(benchmark::State &s) {
-  Run(s, "tmDTtoCT", {Decimal(13.75), Text("H")});
+  Run(s, "tmDTtoCT", {NumberArg(13.75), StringArg("H")});
 }
 void MTtoCT(benchmark::State &s) {
-  Run(s, "tmMTtoCT", {Text("14:30 Hrs")});
+  Run(s, "tmMTtoCT", {StringArg("14:30 Hrs")});
 }
 
 BENCHMARK(TimeToNumHours);

@@ -12,10 +12,13 @@
 
 #include "host/values/civil.h"
 #include "pelmira.h"
+#include "tests/support/pelmira_args.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::DayArg;
+using testing_support::LogicalArg;
 
 void Quiet(void *, int, const char *, const char *) {}
 
@@ -59,21 +62,14 @@ class HolidayDirectory {
   fs::path dir_;
 };
 
-pelmira_value DateArg(int days) {
-  pelmira_value v{};
-  v.type = PELMIRA_DATE;
-  v.as.date = days;
-  return v;
-}
-
 // Args: holidays, span in days.
 void BM_liWorkDays(benchmark::State &state) {
   HolidayDirectory dir(state.range(0));
   const pelmira_host host{nullptr, &Quiet};
   pelmira *lib = pelmira_open(&host);
   const int start = host::civil::DaysFromCivil(1995, 6, 16);
-  pelmira_value args[3] = {DateArg(start), DateArg(start + static_cast<int>(state.range(1))), {}};
-  args[2].type = PELMIRA_LOGICAL;
+  const pelmira_value args[3] = {DayArg(start), DayArg(start + static_cast<int>(state.range(1))),
+                                 LogicalArg(false)};
   pelmira_value result{};
   for (auto _ : state) {
     if (pelmira_call(lib, "liWorkDays", args, 3, &result) != PELMIRA_OK)

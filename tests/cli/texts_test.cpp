@@ -12,20 +12,23 @@
 #include "cli/arg_text.h"
 #include "cli/result_text.h"
 #include "host/values/civil.h"
+#include "tests/support/pelmira_args.h"
 
 namespace {
 
 using host::civil::DaysFromCivil;
+using testing_support::BlankArg;
+using testing_support::DateArg;
+using testing_support::DayArg;
+using testing_support::LogicalArg;
+using testing_support::LongIntArg;
+using testing_support::NumberArg;
+using testing_support::SmallIntArg;
+using testing_support::TimeArg;
 
 std::string Written(const pelmira_value &v) {
   char buffer[cli::kMaxScalarText];
   return std::string(buffer, cli::WriteScalar(v, buffer));
-}
-
-pelmira_value Value(int type) {
-  pelmira_value v{};
-  v.type = type;
-  return v;
 }
 
 TEST(ReadDate, TakesBothFormsWithTheYearAsWritten) {
@@ -260,51 +263,29 @@ TEST(WriteScalar, WritesEachTypeInItsForm) {
     pelmira_value v;
     const char *text;
   };
-  auto date = [](int y, unsigned m, unsigned d) {
-    pelmira_value v = Value(PELMIRA_DATE);
-    v.as.date = DaysFromCivil(y, m, d);
-    return v;
-  };
-  auto time = [](int32_t ms) {
-    pelmira_value v = Value(PELMIRA_TIME);
-    v.as.time = ms;
-    return v;
-  };
-  auto number = [](double n) {
-    pelmira_value v = Value(PELMIRA_NUMBER);
-    v.as.number = n;
-    return v;
-  };
-  pelmira_value small = Value(PELMIRA_SMALLINT), big = Value(PELMIRA_LONGINT),
-                yes = Value(PELMIRA_LOGICAL), no = Value(PELMIRA_LOGICAL),
-                blank = Value(PELMIRA_DATE), none = Value(PELMIRA_NONE);
-  small.as.smallint = -32768;
-  big.as.longint = 2147483647;
-  yes.as.logical = 1;
-  blank.blank = 1;
   const Case cases[] = {
-      {date(1995, 4, 30), "1995-04-30"},
-      {date(95, 1, 1), "0095-01-01"},
-      {date(1, 1, 1), "0001-01-01"},
-      {date(32767, 12, 31), "32767-12-31"},
-      {date(10000, 1, 1), "10000-01-01"},
-      {date(1970, 1, 1), "1970-01-01"},
-      {time(0), "00:00:00"},
-      {time(52'215'000), "14:30:15"},
-      {time(32'700'250), "09:05:00.250"},
-      {time(86'399'999), "23:59:59.999"},
-      {time(1), "00:00:00.001"},
-      {number(0.1), "0.1"},
-      {number(3), "3"},
-      {number(-12.5), "-12.5"},
-      {number(1e20), "1e+20"},
-      {number(1.0 / 3), "0.3333333333333333"},
-      {small, "-32768"},
-      {big, "2147483647"},
-      {yes, "true"},
-      {no, "false"},
-      {blank, ""},
-      {none, ""},
+      {DateArg(1995, 4, 30), "1995-04-30"},
+      {DateArg(95, 1, 1), "0095-01-01"},
+      {DateArg(1, 1, 1), "0001-01-01"},
+      {DateArg(32767, 12, 31), "32767-12-31"},
+      {DateArg(10000, 1, 1), "10000-01-01"},
+      {DateArg(1970, 1, 1), "1970-01-01"},
+      {TimeArg(0, 0), "00:00:00"},
+      {TimeArg(14, 30, 15), "14:30:15"},
+      {TimeArg(9, 5, 0, 250), "09:05:00.250"},
+      {TimeArg(23, 59, 59, 999), "23:59:59.999"},
+      {TimeArg(0, 0, 0, 1), "00:00:00.001"},
+      {NumberArg(0.1), "0.1"},
+      {NumberArg(3), "3"},
+      {NumberArg(-12.5), "-12.5"},
+      {NumberArg(1e20), "1e+20"},
+      {NumberArg(1.0 / 3), "0.3333333333333333"},
+      {SmallIntArg(-32768), "-32768"},
+      {LongIntArg(2147483647), "2147483647"},
+      {LogicalArg(true), "true"},
+      {LogicalArg(false), "false"},
+      {BlankArg(PELMIRA_DATE), ""},
+      {pelmira_value{}, ""},  // zeroed: PELMIRA_NONE, not blank
   };
   for (const Case &c : cases) EXPECT_EQ(Written(c.v), c.text) << c.text;
 }
@@ -313,7 +294,7 @@ TEST(WriteScalar, EveryDateReadsBack) {
   // A whole 400-year cycle from year 1, the change from four to five digits, and the last
   // 400 years: every leap rule and every width of year.
   const int spans[][2] = {{1, 2400}, {9990, 10010}, {32367, 32767}};
-  pelmira_value v = Value(PELMIRA_DATE);
+  pelmira_value v = DayArg(0);
   char buffer[cli::kMaxScalarText];
   for (const auto &span : spans) {
     const int last = DaysFromCivil(span[1], 12, 31);
@@ -331,7 +312,7 @@ TEST(WriteScalar, EveryDateReadsBack) {
 }
 
 TEST(WriteScalar, EveryTimeOfDayReadsBack) {
-  pelmira_value v = Value(PELMIRA_TIME);
+  pelmira_value v = TimeArg(0, 0);
   for (int32_t ms = 0; ms < 86'400'000; ms += 997) {  // a stride that visits every ms digit
     v.as.time = ms;
     const std::string text = Written(v);
@@ -350,7 +331,7 @@ TEST(WriteScalar, NumbersReadBackToTheSameDouble) {
     const double d = std::bit_cast<double>(bits);
     if (std::isfinite(d)) numbers.push_back(d);
   }
-  pelmira_value v = Value(PELMIRA_NUMBER);
+  pelmira_value v = NumberArg(0);
   for (double n : numbers) {
     v.as.number = n;
     const std::string text = Written(v);

@@ -8,20 +8,16 @@
 
 #include "host/forms/library.h"
 #include "host/forms/messages.h"
+#include "tests/support/pelmira_args.h"
 
 using namespace host::forms;
+using testing_support::SmallIntArg;
+using testing_support::StringArg;
 
 namespace {
 
 QString builtLibrary() {
   return qEnvironmentVariable("PELMIRA_LIBRARY");
-}
-
-pelmira_value smallInt(int16_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.as.smallint = n;
-  return v;
 }
 
 // Runs the test in a working directory of its own.
@@ -47,12 +43,12 @@ class LibraryTest : public QObject {
   void opensByFullPathAndCallsByName() {
     Library lib;
     QVERIFY(lib.Open(builtLibrary()));
-    const pelmira_value easter = lib.call("atEaster", {smallInt(1995)});
+    const pelmira_value easter = lib.call("atEaster", {SmallIntArg(1995)});
     QCOMPARE(easter.type, PELMIRA_DATE);
     QCOMPARE(easter.as.date, 9236);  // 1995-04-16
     lib.Close();
     QVERIFY(!lib.isOpen());
-    QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("atEaster", {smallInt(1995)}));
+    QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("atEaster", {SmallIntArg(1995)}));
   }
 
   void refusesWhatIsNotTheLibrary_data() {
@@ -82,12 +78,8 @@ class LibraryTest : public QObject {
   void aFailingRoutineThrowsTheLibrarysMessage() {
     Library lib;
     QVERIFY(lib.Open(builtLibrary()));
-    pelmira_value text{};
-    text.type = PELMIRA_STRING;
-    text.as.string = "1430";
-    pelmira_value places = smallInt(2);
     try {
-      lib.call("nuMTtoDT", {text, places});
+      lib.call("nuMTtoDT", {StringArg("1430"), SmallIntArg(2)});
       QFAIL("nuMTtoDT(\"1430\") returned a value");
     } catch (const LibraryFailure &failure) {
       QVERIFY2(QString(failure.what()).startsWith("nuMTtoDT"), failure.what());
@@ -104,7 +96,7 @@ class LibraryTest : public QObject {
         });
     Library lib;
     QVERIFY(lib.Open(builtLibrary()));
-    lib.call("atEaster", {smallInt(1500)});
+    lib.call("atEaster", {SmallIntArg(1500)});
     SetMessageSink(previous);
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith("info "), qPrintable(shown[0]));

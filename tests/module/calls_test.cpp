@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using testing_support::BlankArg;
 using testing_support::Client;
 using testing_support::DateArg;
+using testing_support::DayArg;
 using testing_support::Describe;
 using testing_support::LongIntArg;
 using testing_support::SmallIntArg;
@@ -116,10 +117,7 @@ TEST(Call, BlankArgumentReachesTheRoutineAsBlank) {
 TEST(Call, DateArgumentOutsideTheSupportedYearsFailsCleanly) {
   Client c;
   for (int32_t days : {INT32_MIN, -719163, 11248738, INT32_MAX}) {
-    pelmira_value arg{};
-    arg.type = PELMIRA_DATE;
-    arg.as.date = days;
-    EXPECT_EQ(c.Call("daFirstDOM", {arg}), PELMIRA_FAILED) << "day number " << days;
+    EXPECT_EQ(c.Call("daFirstDOM", {DayArg(days)}), PELMIRA_FAILED) << "day number " << days;
     EXPECT_THAT(c.errmsg(), HasSubstr("daFirstDOM: ")) << "day number " << days;
   }
 }

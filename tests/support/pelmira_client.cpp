@@ -25,64 +25,28 @@ std::string Describe(const pelmira_value &v) {
       os << c.year << '-' << c.month << '-' << c.day;
       break;
     }
-    case PELMIRA_TIME: os << v.as.time << " ms"; break;
-    case PELMIRA_NUMBER: os << v.as.number; break;
-    case PELMIRA_SMALLINT: os << v.as.smallint; break;
-    case PELMIRA_LONGINT: os << v.as.longint; break;
-    case PELMIRA_LOGICAL: os << (v.as.logical ? "true" : "false"); break;
-    case PELMIRA_STRING: os << '"' << (v.as.string ? v.as.string : "(null)") << '"'; break;
-    default: break;
+    case PELMIRA_TIME:
+      os << v.as.time << " ms";
+      break;
+    case PELMIRA_NUMBER:
+      os << v.as.number;
+      break;
+    case PELMIRA_SMALLINT:
+      os << v.as.smallint;
+      break;
+    case PELMIRA_LONGINT:
+      os << v.as.longint;
+      break;
+    case PELMIRA_LOGICAL:
+      os << (v.as.logical ? "true" : "false");
+      break;
+    case PELMIRA_STRING:
+      os << '"' << (v.as.string ? v.as.string : "(null)") << '"';
+      break;
+    default:
+      break;
   }
   return os.str();
-}
-
-pelmira_value DateArg(int y, unsigned m, unsigned d) {
-  pelmira_value v{};
-  v.type = PELMIRA_DATE;
-  v.as.date = host::civil::DaysFromCivil(y, m, d);
-  return v;
-}
-pelmira_value TimeArg(int h, int m, int s, int ms) {
-  pelmira_value v{};
-  v.type = PELMIRA_TIME;
-  v.as.time = ((h * 60 + m) * 60 + s) * 1000 + ms;
-  return v;
-}
-pelmira_value NumberArg(double n) {
-  pelmira_value v{};
-  v.type = PELMIRA_NUMBER;
-  v.as.number = n;
-  return v;
-}
-pelmira_value SmallIntArg(int16_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_SMALLINT;
-  v.as.smallint = n;
-  return v;
-}
-pelmira_value LongIntArg(int32_t n) {
-  pelmira_value v{};
-  v.type = PELMIRA_LONGINT;
-  v.as.longint = n;
-  return v;
-}
-pelmira_value LogicalArg(bool b) {
-  pelmira_value v{};
-  v.type = PELMIRA_LOGICAL;
-  v.as.logical = b ? 1 : 0;
-  return v;
-}
-pelmira_value StringArg(const char *s) {
-  pelmira_value v{};
-  v.type = PELMIRA_STRING;
-  v.as.string = s;
-  return v;
-}
-pelmira_value BlankArg(int type) {
-  pelmira_value v{};
-  v.type = type;
-  v.blank = 1;
-  return v;
 }
 
 Client::Client() {
@@ -90,7 +54,9 @@ Client::Client() {
   lib_ = pelmira_open(&host);
 }
 
-Client::~Client() { pelmira_close(lib_); }
+Client::~Client() {
+  pelmira_close(lib_);
+}
 
 int Client::Call(const char *routine, std::initializer_list<pelmira_value> args) {
   return pelmira_call(lib_, routine, args.begin(), static_cast<int>(args.size()), &result);

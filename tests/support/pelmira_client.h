@@ -2,13 +2,13 @@
 // The library's boxes are recorded instead of shown.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "pelmira.h"
+#include "tests/support/pelmira_args.h"
 
 namespace testing_support {
 
@@ -20,16 +20,6 @@ struct Box {
 
 // A value's text for failure messages: "Date 1995-05-31", "SmallInt -1", "blank Time".
 std::string Describe(const pelmira_value &v);
-
-// Argument builders.
-pelmira_value DateArg(int y, unsigned m, unsigned d);
-pelmira_value TimeArg(int h, int m, int s = 0, int ms = 0);
-pelmira_value NumberArg(double n);
-pelmira_value SmallIntArg(int16_t n);
-pelmira_value LongIntArg(int32_t n);
-pelmira_value LogicalArg(bool b);
-pelmira_value StringArg(const char *s);  // the pointer must outlive the call
-pelmira_value BlankArg(int type);
 
 class Client {
  public:

@@ -21,16 +21,10 @@ using host::civil::WeekdayFromDays;
 using testing_support::BlankArg;
 using testing_support::Client;
 using testing_support::DateArg;
+using testing_support::DayArg;
 using testing_support::Describe;
 using testing_support::LogicalArg;
 using testing_support::Ymd;
-
-pelmira_value DayArg(int days) {
-  pelmira_value v{};
-  v.type = PELMIRA_DATE;
-  v.as.date = days;
-  return v;
-}
 
 bool IsWorkday(int days) {
   const unsigned wd = WeekdayFromDays(days);  // 0 Sunday .. 6 Saturday

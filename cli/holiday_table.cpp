@@ -1,0 +1,219 @@
+#include "cli/holiday_table.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "host/values/failure.h"
+#include "host/values/values.h"
+
+namespace cli {
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Splits "a<sep>b<sep>c" into its three parts; false unless each is digits.
+bool SplitDigits(std::string_view text, char sep, std::string_view (&parts)[3]) {
+  std::size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? text.find(sep, start) : text.size();
+    if (end == std::string_view::npos) return false;
+    parts[i] = text.substr(start, end - start);
+    if (!AllDigits(parts[i])) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+long long Whole(std::string_view digits) {
+  long long n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
+// Reads a date written YYYY-MM-DD or M/D/YYYY into YYYY-MM-DD; returns why it cannot, or "".
+// The year must have four digits, so that "1/1/24" is not quietly the year 24, and so that
+// the table's text order is its date order.  "2024-12-25" and "12/25/2024" read; "25.12.2024",
+// "12/25/24" and "2023-02-29" are refused.
+std::string ReadDate(const std::string &text, std::string &iso) {
+  if (text.empty()) return "the date is missing";
+  std::string_view parts[3];
+  long long y, m, d;
+  if (SplitDigits(text, '-', parts) && parts[0].size() == 4 && parts[1].size() <= 2 &&
+      parts[2].size() <= 2) {
+    y = Whole(parts[0]), m = Whole(parts[1]), d = Whole(parts[2]);
+  } else if (SplitDigits(text, '/', parts) && parts[0].size() <= 2 && parts[1].size() <= 2 &&
+             parts[2].size() == 4) {
+    m = Whole(parts[0]), d = Whole(parts[1]), y = Whole(parts[2]);
+  } else {
+    return "\"" + text + "\" is not a date: write it as YYYY-MM-DD or M/D/YYYY, with a " +
+           "four-digit year";
+  }
+  try {
+    host::Date::FromCivil(y, m, d);
+  } catch (const host::Failure &f) {
+    return "\"" + text + "\" is not a date: " + f.what();
+  }
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
+  iso = buf;
+  return {};
+}
+
+// Characters of UTF-8 text: every byte that does not continue a sequence.
+std::size_t Characters(std::string_view s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+struct CloseDb {
+  void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+struct Finalize {
+  void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+// A relative path goes with "./" so that SQLite never takes it for a "file:" URI.
+std::string SqlitePath(const std::string &path) {
+  return std::filesystem::path(path).is_relative() ? "./" + path : path;
+}
+
+std::string DbError(sqlite3 *db) {
+  return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+// Writes `holidays` as a new table into the existing empty file `path`; returns why it
+// could not, or "".
+std::string WriteTable(const std::string &path, const std::map<std::string, Holiday> &holidays) {
+  sqlite3 *raw = nullptr;
+  const int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return DbError(db.get());
+  constexpr const char *kCreate =
+      "CREATE TABLE \"SYCFHOLS\" (\"HOLDATE\" TEXT NOT NULL PRIMARY KEY, "
+      "\"DESCRIPTION\" TEXT, \"HOLSTAT\" TEXT);"
+      "BEGIN;";
+  if (sqlite3_exec(db.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return DbError(db.get());
+  sqlite3_stmt *insert = nullptr;
+  sqlite3_prepare_v2(db.get(),
+                     "INSERT INTO \"SYCFHOLS\" (\"HOLDATE\", \"DESCRIPTION\", \"HOLSTAT\") "
+                     "VALUES (?1, ?2, ?3)",
+                     -1, &insert, nullptr);
+  Statement stmt(insert);
+  if (!stmt) return DbError(db.get());
+  for (const auto &[date, h] : holidays) {
+    sqlite3_reset(stmt.get());
+    sqlite3_bind_text(stmt.get(), 1, h.date.data(), static_cast<int>(h.date.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt.get(), 2, h.description.data(), static_cast<int>(h.description.size()),
+                      SQLITE_STATIC);
+    if (h.status.empty())
+      sqlite3_bind_null(stmt.get(), 3);  // a holiday with no status
+    else
+      sqlite3_bind_text(stmt.get(), 3, h.status.data(), static_cast<int>(h.status.size()),
+                        SQLITE_STATIC);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) return DbError(db.get());
+  }
+  stmt.reset();
+  if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return DbError(db.get());
+  if (sqlite3_close(db.release()) != SQLITE_OK) return "the file could not be closed";
+  return {};
+}
+
+std::string_view ColumnText(sqlite3_stmt *stmt, int column) {
+  const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+              : std::string_view();
+}
+
+}  // namespace
+
+std::string ReadHoliday(const Record &record, Holiday &holiday) {
+  if (!record.problem.empty()) return record.problem;
+  if (record.fields.size() != 3)
+    return "expected 3 fields (date, description, status), found " +
+           std::to_string(record.fields.size());
+  if (std::string problem = ReadDate(record.fields[0], holiday.date); !problem.empty())
+    return problem;
+  holiday.description = record.fields[1];
+  holiday.status = record.fields[2];
+  if (Characters(holiday.status) > 1)
+    return "the status \"" + holiday.status + "\" is longer than one character";
+  return {};
+}
+
+bool IsHeader(const Record &record) {
+  if (!record.problem.empty() || record.fields.empty() || record.fields[0].empty()) return false;
+  const char c = record.fields[0][0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string ReplaceTable(const std::string &target,
+                         const std::map<std::string, Holiday> &holidays) {
+  const std::filesystem::path path(target);
+  std::string temp =
+      (path.parent_path() / ("." + path.filename().string() + ".import-XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return std::string("cannot create a file beside it: ") + std::strerror(errno);
+  // mkstemp makes the file private; the table is as readable as any file the user creates.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  close(fd);
+  std::string problem = WriteTable(temp, holidays);
+  if (problem.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
+    problem = std::string("cannot put the new table in its place: ") + std::strerror(errno);
+  if (!problem.empty()) {
+    std::remove(temp.c_str());
+    std::remove((temp + "-journal").c_str());
+  }
+  return problem;
+}
+
+TableReader::~TableReader() {
+  sqlite3_finalize(stmt_);
+  sqlite3_close_v2(db_);
+}
+
+std::string TableReader::Open(const std::string &path) {
+  if (sqlite3_open_v2(SqlitePath(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    return {};
+  return std::filesystem::exists(path) ? DbError(db_) : std::string("there is no such file");
+}
+
+std::string TableReader::Select() {
+  sqlite3_prepare_v2(db_,
+                     "SELECT \"HOLDATE\", \"DESCRIPTION\", \"HOLSTAT\" FROM \"SYCFHOLS\" "
+                     "ORDER BY \"HOLDATE\"",
+                     -1, &stmt_, nullptr);
+  return stmt_ ? std::string() : DbError(db_);
+}
+
+bool TableReader::Next(Holiday &holiday) {
+  const int step = sqlite3_step(stmt_);
+  if (step == SQLITE_ROW) {
+    holiday.date = ColumnText(stmt_, 0);
+    holiday.description = ColumnText(stmt_, 1);
+    holiday.status = ColumnText(stmt_, 2);
+    return true;
+  }
+  if (step != SQLITE_DONE) problem_ = DbError(db_);
+  return false;
+}
+
+}  // namespace cli

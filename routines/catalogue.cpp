@@ -144,12 +144,13 @@ const CatalogueEntry &CatalogueAt(int i) {
 
 namespace {
 
-// FNV-1a: a name of a dozen bytes hashes in a few instructions, where std::hash costs more
-// than the calendar routines themselves.
+// The length and three bytes tell the names apart well enough for a sparse table, in a few
+// instructions; a full hash of the name costs as much as a calendar routine's own work.
 constexpr std::uint32_t Hash(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+  if (s.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(s[i]); };
+  return static_cast<std::uint32_t>(s.size()) * 131u + byte(0) * 31u + byte(s.size() / 2) * 7u +
+         byte(s.size() - 1);
 }
 
 // Open addressing over the catalogue, filled at compile time; -1 marks a free slot.

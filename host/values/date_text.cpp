@@ -128,21 +128,26 @@ civil::YearMonthDay Civil(const Date &d) {
 
 std::optional<Date> TryDateVal(std::string_view text) {
   // One pass that gathers each field's value as it scans; DateVal gives the reasons.
-  long long value[kFieldCount];
-  std::size_t i = 0;
-  for (int field = 0; field < kFieldCount; ++field) {
-    const std::size_t start = i;
-    long long v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
-    if (i == start || i - start > kFields[field].width) return std::nullopt;
-    value[field] = v;
-    if (field != kYear && (i == text.size() || text[i++] != '/')) return std::nullopt;
-  }
-  if (i != text.size() || !detail::IsDate(value[kYear], value[kMonth], value[kDay]))
+  const char *p = text.data();
+  const char *const end = p + text.size();
+  // Reads at most `width` digits into v; false when there are none or more follow.
+  auto field = [&](std::size_t width, int &v) {
+    const char *const start = p;
+    v = 0;
+    for (; p != end && IsDigit(*p); ++p) {
+      if (static_cast<std::size_t>(p - start) == width) return false;
+      v = v * 10 + (*p - '0');
+    }
+    return p != start;
+  };
+  auto slash = [&] { return p != end && *p++ == '/'; };
+  int month, day, year;
+  if (!field(kFields[kMonth].width, month) || !slash() || !field(kFields[kDay].width, day) ||
+      !slash() || !field(kFields[kYear].width, year) || p != end ||
+      !detail::IsDate(year, month, day))
     return std::nullopt;
-  return Date::FromDays(civil::DaysFromCivil(static_cast<int>(value[kYear]),
-                                             static_cast<unsigned>(value[kMonth]),
-                                             static_cast<unsigned>(value[kDay])));
+  return Date::FromDays(
+      civil::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
 }
 
 Date DateVal(const String &text) {

@@ -44,6 +44,7 @@ TEST(DateVal, RefusesTextThatIsNotAnExistingDateAndSaysWhy) {
       {"1/1/0", "year 0 is outside the supported years 1 to 32767"},
       {"1/1/00000", "year 0 is outside"},
       {"1/1/123456", "the year has more than five digits"},
+      {"1/1/123456789012345678901234567890", "the year has more than five digits"},
       {"001/1/1995", "the month has more than two digits"},
       {"1/001/1995", "the day has more than two digits"},
       {"", "\"\" is not a date: the text is empty", true},

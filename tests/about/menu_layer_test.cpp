@@ -13,6 +13,7 @@
 
 #include "host/forms/form.h"
 #include "host/forms/menu.h"
+#include "tests/about/menu_clicks.h"
 
 using namespace host::forms;
 
@@ -46,11 +47,7 @@ void showBar(Form &form) {
   bar.show();
 }
 
-QAction *findAction(const QWidget *widget, const QString &text) {
-  for (QAction *action : widget->actions())
-    if (action->text() == text) return action;
-  return nullptr;
-}
+using about_test::FindAction;
 
 // Opens the form's window and makes it the active one, as a user finds it.
 bool openActive(Form &form) {
@@ -59,23 +56,8 @@ bool openActive(Form &form) {
   return QTest::qWaitForWindowActive(form.window());
 }
 
-// Opens the bar's menu `title` with a click and chooses `entry` with another. False when the
-// menu or the entry is not there to click.
 bool clickEntry(Form &form, const QString &title, const QString &entry) {
-  QMenuBar *bar = form.menuBar();
-  QAction *menuAction = findAction(bar, title);
-  if (!menuAction) return false;
-  // A bar just filled is laid out by the next pass of the event loop.
-  const auto laidOut = [&] { return bar->rect().contains(bar->actionGeometry(menuAction)); };
-  if (!QTest::qWaitFor(laidOut)) return false;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-  QMenu *menu = menuAction->menu();
-  if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
-  QAction *action = findAction(menu, entry);
-  if (!action) return false;
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-  QCoreApplication::processEvents();  // the command follows the click
-  return true;
+  return about_test::ClickMenuEntry(form.menuBar(), title, entry);
 }
 
 // Opens a menu with Alt and its access letter, then chooses an entry by its own letter.

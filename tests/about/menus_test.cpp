@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "frontend/orlavo_window.h"
+#include "tests/about/menu_clicks.h"
 
 using namespace host::forms;
 using orlavo::OrlavoWindow;
@@ -74,22 +75,10 @@ class Workbench {
     return menus;
   }
 
-  // Opens the bar's menu `title` with a click and chooses `entry` with another; returns
-  // when the command has been carried out. False when there was nothing to click.
+  // Chooses `entry` of menu `title` with mouse clicks; returns once the command has been
+  // carried out. False when there was nothing to click.
   bool choose(const QString &title, const QString &entry) {
-    QMenuBar *bar = window.menuBar();
-    QAction *menuAction = find(bar, title);
-    if (!menuAction) return false;
-    const auto laidOut = [&] { return bar->rect().contains(bar->actionGeometry(menuAction)); };
-    if (!QTest::qWaitFor(laidOut)) return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-    QMenu *menu = menuAction->menu();
-    if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
-    QAction *action = find(menu, entry);
-    if (!action) return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QCoreApplication::processEvents();  // the command follows the click
-    return true;
+    return about_test::ClickMenuEntry(window.menuBar(), title, entry);
   }
 
   // Types `letter` with Alt to open a menu of the bar, then the entry's access letter.
@@ -111,12 +100,6 @@ class Workbench {
   QStringList boxes;
 
  private:
-  static QAction *find(const QWidget *widget, const QString &text) {
-    for (QAction *action : widget->actions())
-      if (action->text() == text) return action;
-    return nullptr;
-  }
-
   QTemporaryDir dir_;
   QString saved_;
   MessageSink previous_;

@@ -5,9 +5,12 @@
 // key never stored throws Failure, which is how callers probe for a missing entry.
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "host/values/failure.h"
 #include "host/values/values.h"
@@ -35,25 +38,45 @@ class DynArray {
  public:
   // The value stored under key; throws Failure when there is none.
   const V &operator[](const K &key) const {
-    auto it = items_.find(key);
-    if (it == items_.end()) throw Failure("no entry for " + Describe(key));
+    auto it = LowerBound(key);
+    if (it == items_.end() || it->first != key) throw Failure("no entry for " + Describe(key));
     return it->second;
   }
-  void Set(const K &key, V value) { items_.insert_or_assign(key, std::move(value)); }
-  bool contains(const K &key) const { return items_.contains(key); }
+  void Set(const K &key, V value) {
+    auto it = LowerBound(key);
+    if (it != items_.end() && it->first == key)
+      it->second = std::move(value);
+    else
+      items_.insert(it, {key, std::move(value)});
+  }
+  bool contains(const K &key) const {
+    auto it = LowerBound(key);
+    return it != items_.end() && it->first == key;
+  }
   long long Size() const { return static_cast<long long>(items_.size()); }
   void Clear() { items_.clear(); }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
  private:
+  // Kept sorted by key in one flat run: a visit of every entry, as a holiday count makes on
+  // each call, walks contiguous memory, and keys stored in ascending order append at the end.
+  using Items = std::vector<std::pair<K, V>>;
+  auto LowerBound(const K &key) const {
+    return std::lower_bound(items_.begin(), items_.end(), key,
+                            [](const auto &item, const K &k) { return item.first < k; });
+  }
+  auto LowerBound(const K &key) {
+    return std::lower_bound(items_.begin(), items_.end(), key,
+                            [](const auto &item, const K &k) { return item.first < k; });
+  }
   static std::string Describe(const K &key) {
     if constexpr (std::is_same_v<K, std::string>)
       return "\"" + key + "\"";
     else
       return std::to_string(key);
   }
-  std::map<K, V, std::less<>> items_;
+  Items items_;
 };
 
 }  // namespace host

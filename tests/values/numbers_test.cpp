@@ -3,8 +3,11 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "host/values/numbers.h"
 #include "tests/values/failure_of.h"
@@ -111,6 +114,11 @@ TEST(Round, HalfwayAwayFromZeroOnTheDecimalAPersonReads) {
       {0.0004, 3, 0},
       {0.0005, 3, 0.001},
       {2.675, 3, 2.675},
+      {14.5125, 4, 14.5125},
+      {0.1 + 0.2, 1, 0.3},
+      {0.1 + 0.2, 16, 0.3},
+      {1.0000000000000002, 3, 1},
+      {-8.5, 2, -8.5},
       {2.675, 20, 2.675},
       {2.675, 32767, 2.675},
       {1e300, 2, 1e300},
@@ -121,6 +129,29 @@ TEST(Round, HalfwayAwayFromZeroOnTheDecimalAPersonReads) {
   for (const Case &c : cases)
     EXPECT_EQ(Round(Number(c.value), c.places).value(), c.rounded)
         << "Round(" << String(Number(c.value)).value() << ", " << c.places << ")";
+}
+
+// Away from halfway cases, rounding the decimal a person reads is rounding the double itself,
+// which printf does exactly: a wide random sweep pins both of Round's ways of working.
+TEST(Round, AgreesWithExactDecimalRoundingAwayFromHalfwayCases) {
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-8, 12), places(0, 15);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    const int n = places(random);
+    // A shortest text that ends in a 5 just past the places is a halfway case to a person.
+    const std::string shortest = String(Number(value)).value();
+    const std::size_t point = shortest.find('.');
+    if (point != std::string::npos && shortest.size() - point - 1 == std::size_t(n) + 1 &&
+        shortest.back() == '5')
+      continue;
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", n, value);
+    const double expected = std::strtod(text, nullptr);
+    ASSERT_EQ(Round(Number(value), n).value(), expected == 0 ? 0.0 : expected)
+        << "Round(" << String(Number(value)).value() << ", " << n << ")";
+  }
 }
 
 TEST(Round, NegativePlacesRoundToTensAndHundreds) {

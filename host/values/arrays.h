@@ -62,12 +62,11 @@ class DynArray {
   // Kept sorted by key in one flat run: a visit of every entry, as a holiday count makes on
   // each call, walks contiguous memory, and keys stored in ascending order append at the end.
   using Items = std::vector<std::pair<K, V>>;
-  auto LowerBound(const K &key) const {
-    return std::lower_bound(items_.begin(), items_.end(), key,
-                            [](const auto &item, const K &k) { return item.first < k; });
-  }
-  auto LowerBound(const K &key) {
-    return std::lower_bound(items_.begin(), items_.end(), key,
+  auto LowerBound(const K &key) const { return LowerBoundIn(items_, key); }
+  auto LowerBound(const K &key) { return LowerBoundIn(items_, key); }
+  template <typename Run>
+  static auto LowerBoundIn(Run &items, const K &key) {
+    return std::lower_bound(items.begin(), items.end(), key,
                             [](const auto &item, const K &k) { return item.first < k; });
   }
   static std::string Describe(const K &key) {

@@ -7,7 +7,7 @@
 namespace workdays_test {
 
 struct ToolRun {
-  int exitCode = -1;  // -1 when the program did not exit normally
+  int exitCode = -1;  // 128 + the signal when a signal ended it
   std::string out;
   std::string err;
 };

@@ -1,10 +1,11 @@
-#include "tests/cli/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -58,6 +59,27 @@ std::vector<std::string> ChildEnvironment(const std::optional<std::string> &libr
   return env;
 }
 
+// The argument and environment vectors execve takes; they point into `words` and `env`.
+struct ExecVectors {
+  std::vector<char *> argv, envp;
+  ExecVectors(const std::string &program, const std::vector<std::string> &args,
+              std::vector<std::string> &env) {
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    for (std::string &e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
+};
+
+// The exit code of child `pid` once it has ended; 128 + the signal when a signal ended it.
+int WaitFor(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) throw std::runtime_error("cannot wait for the program");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 void Redirect(const std::string &path, int flags, int fd) {
   const int opened = ::open(path.c_str(), flags, 0600);
   if (opened < 0 || ::dup2(opened, fd) < 0) _exit(126);
@@ -79,12 +101,7 @@ Outcome RunProgram(const std::string &program, const std::vector<std::string> &a
                    const RunOptions &options) {
   TempFile input(options.input), out(""), err("");
   std::vector<std::string> env = ChildEnvironment(options.library_env);
-  std::vector<char *> argv{const_cast<char *>(program.c_str())};
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char *> envp;
-  for (std::string &e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  ExecVectors exec(program, args, env);
   const std::string outPath = options.output_path.empty() ? out.path() : options.output_path;
 
   const pid_t pid = fork();
@@ -94,13 +111,10 @@ Outcome RunProgram(const std::string &program, const std::vector<std::string> &a
     Redirect(input.path(), O_RDONLY, STDIN_FILENO);
     Redirect(outPath, O_WRONLY | O_TRUNC, STDOUT_FILENO);
     Redirect(err.path(), O_WRONLY | O_TRUNC, STDERR_FILENO);
-    execve(program.c_str(), argv.data(), envp.data());
+    execve(program.c_str(), exec.argv.data(), exec.envp.data());
     _exit(127);
   }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-  }
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  const int code = WaitFor(pid);
   return {code, out.Contents(), err.Contents()};
 }
 
@@ -109,18 +123,13 @@ Coprocess::Coprocess(const std::string &program, const std::vector<std::string> 
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("cannot make pipes");
   std::vector<std::string> env = ChildEnvironment(library_env);
-  std::vector<char *> argv{const_cast<char *>(program.c_str())};
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char *> envp;
-  for (std::string &e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  ExecVectors exec(program, args, env);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot fork");
   if (pid_ == 0) {
     if (::dup2(in[0], STDIN_FILENO) < 0 || ::dup2(out[1], STDOUT_FILENO) < 0) _exit(126);
     for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-    execve(program.c_str(), argv.data(), envp.data());
+    execve(program.c_str(), exec.argv.data(), exec.envp.data());
     _exit(127);
   }
   ::close(in[0]);
@@ -132,9 +141,7 @@ Coprocess::Coprocess(const std::string &program, const std::vector<std::string> 
 Coprocess::~Coprocess() {
   ::close(to_);
   ::close(from_);
-  int status;
-  while (waitpid(pid_, &status, 0) < 0) {
-  }
+  WaitFor(pid_);
 }
 
 void Coprocess::Send(const std::string &text) {

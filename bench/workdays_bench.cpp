@@ -1,14 +1,19 @@
-// liWorkDays and ynHolsArray through pelmira_call, over holiday tables of 0, 100 and 10 000
-// working-day holidays. "0" is a table with records but none marked "W", which every count
-// reads again.
+// liWorkDays and ynHolsArray through pelmira_call, over holiday tables of 0, 100, 10 000 and
+// 100 000 working-day holidays, beside a peer that does the same count in the same binary:
+// the weekdays in closed form less the holidays found by two std::lower_bound searches in a
+// sorted array. "0" is a table with one record but none marked "W". Counters are calls per
+// second.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/values/civil.h"
 #include "pelmira.h"
@@ -22,9 +27,23 @@ using testing_support::LogicalArg;
 
 void Quiet(void *, int, const char *, const char *) {}
 
-// A working directory holding an SYCFHOLS.DB of `holidays` "W" records on consecutive
-// Monday-to-Friday dates from 1995, or one unmarked record when `holidays` is 0; removed and
-// left again on destruction.
+const int kFirstHoliday = host::civil::DaysFromCivil(1995, 1, 2);
+
+bool IsWeekend(int day) {
+  const unsigned weekday = host::civil::WeekdayFromDays(day);
+  return weekday == 0 || weekday == 6;
+}
+
+// `count` consecutive Monday-to-Friday dates from 2 January 1995.
+std::vector<int> HolidayDays(long count) {
+  std::vector<int> days;
+  for (int day = kFirstHoliday; static_cast<long>(days.size()) < count; ++day)
+    if (!IsWeekend(day)) days.push_back(day);
+  return days;
+}
+
+// A working directory holding an SYCFHOLS.DB of `holidays` "W" records (HolidayDays), or one
+// unmarked record when `holidays` is 0; removed and left again on destruction.
 class HolidayDirectory {
  public:
   explicit HolidayDirectory(long holidays) : previous_(fs::current_path()) {
@@ -38,16 +57,12 @@ class HolidayDirectory {
                  "CREATE TABLE SYCFHOLS (HOLDATE TEXT PRIMARY KEY, DESCRIPTION TEXT, HOLSTAT TEXT);"
                  "BEGIN",
                  nullptr, nullptr, nullptr);
-    int day = host::civil::DaysFromCivil(1995, 1, 2);
-    for (long i = 0; i < (holidays == 0 ? 1 : holidays); ++day) {
-      const unsigned weekday = host::civil::WeekdayFromDays(day);
-      if (weekday == 0 || weekday == 6) continue;
+    for (int day : HolidayDays(holidays == 0 ? 1 : holidays)) {
       const auto c = host::civil::CivilFromDays(day);
       char sql[128];
       std::snprintf(sql, sizeof sql, "INSERT INTO SYCFHOLS VALUES ('%04d-%02u-%02u', 'h', '%s')",
                     c.year, c.month, c.day, holidays == 0 ? "" : "W");
       sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-      ++i;
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
@@ -62,25 +77,71 @@ class HolidayDirectory {
   fs::path dir_;
 };
 
+// Start days spread over the first century of holidays, so that the searches do not always
+// take the same path.
+std::array<int, 1024> StartDays() {
+  std::array<int, 1024> starts{};
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    starts[i] = kFirstHoliday + static_cast<int>(i * 7919 % 36525);
+  return starts;
+}
+
 // Args: holidays, span in days.
 void BM_liWorkDays(benchmark::State &state) {
   HolidayDirectory dir(state.range(0));
   const pelmira_host host{nullptr, &Quiet};
   pelmira *lib = pelmira_open(&host);
-  const int start = host::civil::DaysFromCivil(1995, 6, 16);
-  const pelmira_value args[3] = {DayArg(start), DayArg(start + static_cast<int>(state.range(1))),
-                                 LogicalArg(false)};
+  const int span = static_cast<int>(state.range(1));
+  const auto starts = StartDays();
+  pelmira_value args[3] = {DayArg(0), DayArg(0), LogicalArg(false)};
   pelmira_value result{};
+  std::size_t i = 0;
   for (auto _ : state) {
+    const int start = starts[i++ % starts.size()];
+    args[0].as.date = start;
+    args[1].as.date = start + span;
     if (pelmira_call(lib, "liWorkDays", args, 3, &result) != PELMIRA_OK)
       state.SkipWithError(pelmira_errmsg(lib));
     benchmark::DoNotOptimize(result);
   }
+  state.SetItemsProcessed(state.iterations());
   pelmira_close(lib);
 }
 BENCHMARK(BM_liWorkDays)
     ->ArgNames({"holidays", "span"})
-    ->ArgsProduct({{0, 100, 10000}, {1, 36525}});
+    ->ArgsProduct({{0, 100, 10000, 100000}, {1, 36525}});
+
+// Monday-to-Friday dates up to and including `day`, counted from a Monday long before the
+// first supported year.
+long long WeekdaysThrough(int day) {
+  const long long n = day + 3LL + 7LL * 200000;  // 1969-12-29, a Monday, is day -3
+  return n / 7 * 5 + std::min<long long>(n % 7 + 1, 5);
+}
+
+// The peer: liWorkDays's count with ynInclDate1 False, done directly.
+long long PeerCount(const std::vector<int> &holidays, int first, int last) {
+  if (last <= first) return 0;
+  const auto from = std::lower_bound(holidays.begin(), holidays.end(), first + 1);
+  const auto to = std::lower_bound(from, holidays.end(), last + 1);
+  return WeekdaysThrough(last) - WeekdaysThrough(first) - (to - from);
+}
+
+// Args: holidays, span in days.
+void BM_PeerLowerBound(benchmark::State &state) {
+  const std::vector<int> holidays = HolidayDays(state.range(0));
+  const int span = static_cast<int>(state.range(1));
+  const auto starts = StartDays();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const int start = starts[i++ % starts.size()];
+    benchmark::DoNotOptimize(start);
+    benchmark::DoNotOptimize(PeerCount(holidays, start, start + span));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PeerLowerBound)
+    ->ArgNames({"holidays", "span"})
+    ->ArgsProduct({{0, 100, 10000, 100000}, {1, 36525}});
 
 // A fresh load on every call: open the table, scan it, replace the list.
 void BM_ynHolsArray(benchmark::State &state) {
@@ -92,6 +153,7 @@ void BM_ynHolsArray(benchmark::State &state) {
       state.SkipWithError("the table did not load");
     benchmark::DoNotOptimize(result);
   }
+  state.SetItemsProcessed(state.iterations());
   pelmira_close(lib);
 }
 BENCHMARK(BM_ynHolsArray)
@@ -99,6 +161,7 @@ BENCHMARK(BM_ynHolsArray)
     ->Arg(0)
     ->Arg(100)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -95,7 +95,7 @@ class LineReader {
 
 class Batch {
  public:
-  Batch(const Api &api, pelmira *lib, Output &out)
+  Batch(const pelmira_loader::EntryPoints &api, pelmira *lib, Output &out)
       : api_(api), lib_(lib), out_(out), catalogue_(api), args_(catalogue_.max_args()) {}
 
   // Answers one line; false when it gave an error.
@@ -134,7 +134,7 @@ class Batch {
     return false;
   }
 
-  const Api &api_;
+  const pelmira_loader::EntryPoints &api_;
   pelmira *lib_;
   Output &out_;
   Catalogue catalogue_;
@@ -144,7 +144,7 @@ class Batch {
 
 }  // namespace
 
-int RunBatch(const Api &api) {
+int RunBatch(const pelmira_loader::EntryPoints &api) {
   Output out(STDOUT_FILENO, kBlock);
   const pelmira_host host = BoxesToStandardError(&out);
   pelmira *lib = api.open(&host);

@@ -17,7 +17,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Catalogue::Catalogue(const Api &api) {
+Catalogue::Catalogue(const pelmira_loader::EntryPoints &api) {
   const int count = api.routine_count();
   for (int i = 0; i < count; ++i)
     if (const pelmira_routine *r = api.routine_at(i)) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/library.h"
 #include "pelmira.h"
+#include "pelmira_loader.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ struct ArgText {
 
 class Catalogue {
  public:
-  explicit Catalogue(const Api &api);
+  explicit Catalogue(const pelmira_loader::EntryPoints &api);
 
   // The routine named `name`, or nullptr. Batches mostly repeat one name, so the last one
   // found is tried first.

@@ -28,7 +28,7 @@ int ReportWriteError(const Output &out) {
 
 }  // namespace
 
-int RunOne(const Api &api, const char *name, char *const *args, int count) {
+int RunOne(const pelmira_loader::EntryPoints &api, const char *name, char *const *args, int count) {
   Catalogue catalogue(api);
   const pelmira_routine *routine = catalogue.Find(name);
   if (!routine) return Report(catalogue.Unknown(name), kExitUsage);
@@ -64,7 +64,7 @@ int RunOne(const Api &api, const char *name, char *const *args, int count) {
   return exit;
 }
 
-int RunList(const Api &api) {
+int RunList(const pelmira_loader::EntryPoints &api) {
   const Catalogue catalogue(api);
   Output out(STDOUT_FILENO);
   for (const pelmira_routine *routine : catalogue.routines()) {

@@ -1,7 +1,7 @@
 // The commands of the pelmira program, each returning its exit status.
 #pragma once
 
-#include "cli/library.h"
+#include "pelmira_loader.h"
 
 namespace cli {
 
@@ -11,13 +11,14 @@ inline constexpr int kExitFailed = 1;  // a routine or batch line failed; no lib
 inline constexpr int kExitUsage = 2;   // unknown routine, wrong count, unreadable argument
 
 // Calls `routine` with `args` (`count` of them) and prints its result on one line.
-int RunOne(const Api &api, const char *routine, char *const *args, int count);
+int RunOne(const pelmira_loader::EntryPoints &api, const char *routine, char *const *args,
+           int count);
 
 // Answers ROUTINE<TAB>ARG... lines from standard input, one output line each, on one
 // opening of the library.
-int RunBatch(const Api &api);
+int RunBatch(const pelmira_loader::EntryPoints &api);
 
 // Prints the catalogue, one signature a line.
-int RunList(const Api &api);
+int RunList(const pelmira_loader::EntryPoints &api);
 
 }  // namespace cli

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/find_library.h"
 #include "cli/holidays.h"
-#include "cli/library.h"
 
 namespace {
 
@@ -107,12 +107,13 @@ int main(int argc, char **argv) {
     return UsageError(std::string(mode == Mode::kBatch ? "--batch" : "--list") +
                       " takes no routine, but \"" + words[0] + "\" follows it");
 
-  cli::Api api;
+  pelmira_loader::PelmiraModule module;
   std::string error;
-  if (!cli::LoadLibrary(library, api, error)) {
+  if (!cli::FindLibrary(library, module, error)) {
     std::fprintf(stderr, "pelmira: %s\n", error.c_str());
     return cli::kExitFailed;
   }
+  const pelmira_loader::EntryPoints &api = module.entries();
   switch (mode) {
     case Mode::kBatch:
       return cli::RunBatch(api);

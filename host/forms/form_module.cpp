@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/values/files.h"
+#include "pelmira_loader.h"
 
 namespace host::forms {
 
@@ -15,12 +16,8 @@ namespace {
 constexpr char kFactorySymbol[] = "meridane_form_create";
 using Factory = decltype(&meridane_form_create);
 
-// dlopen searches the library path for a name without a "/", so a bare name is anchored in
-// the working directory.
 std::string modulePath(const QString &path) {
-  std::string file = host::ResolveFileName(QFile::encodeName(path).toStdString());
-  if (file.find('/') == std::string::npos) file.insert(0, "./");
-  return file;
+  return pelmira_loader::ModulePath(host::ResolveFileName(QFile::encodeName(path).toStdString()));
 }
 
 }  // namespace

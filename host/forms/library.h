@@ -1,10 +1,10 @@
-// The handle on an opened routine library.
+// The host's `Library` handle: one opened routine library.
 //
-// Open() loads the module by its path and opens it once, with the host's message boxes
-// (messages.h) as the place where the library shows its own boxes. A bare file name is
-// looked for in the working directory, never along a library search path; when the exact
-// name is absent there, a single match that differs only in letter case is taken. Routines
-// are then called by name with typed values; the library stays open while the handle lives.
+// Open() loads the module by its path (pelmira_loader.h) and opens it once, with the host's
+// message boxes (messages.h) as the place where the library shows its own boxes. A bare file name
+// is looked for in the working directory, never along a library search path; when the exact name is
+// absent there, a single match that differs only in letter case is taken. Routines are then called
+// by name with typed values; the library stays open while the handle lives.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pelmira.h"
+#include "pelmira_loader.h"
 
 namespace host::forms {
 
@@ -42,15 +43,7 @@ class Library {
   pelmira_value call(const std::string &routine, const std::vector<pelmira_value> &args);
 
  private:
-  struct Entry {
-    pelmira *(*open)(const pelmira_host *);
-    void (*close)(pelmira *);
-    int (*call)(pelmira *, const char *, const pelmira_value *, int, pelmira_value *);
-    const char *(*errmsg)(pelmira *);
-  };
-
-  void *module_ = nullptr;
-  Entry entry_{};
+  pelmira_loader::PelmiraModule module_;
   pelmira *lib_ = nullptr;
 };
 

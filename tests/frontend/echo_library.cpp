@@ -65,4 +65,13 @@ PELMIRA_API int pelmira_call(pelmira *lib, const char *routine, const pelmira_va
 PELMIRA_API const char *pelmira_errmsg(pelmira *) {
   return "";
 }
+
+// It answers any name, so it publishes no catalogue.
+PELMIRA_API int pelmira_routine_count(void) {
+  return 0;
+}
+
+PELMIRA_API const pelmira_routine *pelmira_routine_at(int) {
+  return nullptr;
+}
 }

@@ -1,0 +1,65 @@
+// Loading the routine library by path, for any program that calls it through its C ABI.
+//
+// A caller never links libpelmira: it loads the file it is given at run time and finds the
+// six entry points of pelmira.h in it. PelmiraModule does that once for every caller:
+//
+//   pelmira_loader::PelmiraModule module;
+//   std::string error;
+//   if (!module.Load("libpelmira.so.1", error)) { ... }  // error says what and why
+//   pelmira *lib = module.entries().open(&host);
+//
+// A path without a "/" names a file in the working directory, never one on the system's
+// library search path: "libpelmira.so.1" loads "./libpelmira.so.1". The code stays mapped
+// after the module is unloaded, since a library may keep objects of its own that an unmapping
+// would strand; each opening's tables go with pelmira_close. No Qt and nothing of the
+// library's insides: this needs only pelmira.h and dlopen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pelmira.h"
+
+namespace pelmira_loader {
+
+// The entry points of a loaded library, as pelmira.h declares them.
+struct EntryPoints {
+  pelmira *(*open)(const pelmira_host *host);
+  void (*close)(pelmira *lib);
+  int (*call)(pelmira *lib, const char *routine, const pelmira_value *args, int nargs,
+              pelmira_value *result);
+  const char *(*errmsg)(pelmira *lib);
+  int (*routine_count)(void);
+  const pelmira_routine *(*routine_at)(int i);
+};
+
+// The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that
+// name in the working directory. "lib/libpelmira.so" stays; "libpelmira.so" is
+// "./libpelmira.so".
+std::string ModulePath(std::string_view path);
+
+class PelmiraModule {
+ public:
+  PelmiraModule() = default;
+  PelmiraModule(const PelmiraModule &) = delete;
+  PelmiraModule &operator=(const PelmiraModule &) = delete;
+  ~PelmiraModule() { Unload(); }
+
+  // Loads the library at `path` (ModulePath) and finds its six entry points. False, with
+  // nothing loaded and `error` saying what was tried and why, when the file does not load or
+  // lacks one of them: "cannot open the library ./x.so: ...", "cannot use the library
+  // ./x.so: it has no pelmira_call (is it the Pelmira library?)". A module already loaded is
+  // unloaded first.
+  bool Load(std::string_view path, std::string &error);
+  bool loaded() const { return handle_ != nullptr; }
+  // Valid while loaded.
+  const EntryPoints &entries() const { return entries_; }
+  // Nothing when nothing is loaded. Openings made through it must be closed first.
+  void Unload();
+
+ private:
+  void *handle_ = nullptr;
+  EntryPoints entries_{};
+};
+
+}  // namespace pelmira_loader

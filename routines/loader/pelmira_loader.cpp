@@ -1,0 +1,61 @@
+#include "pelmira_loader.h"
+
+#include <dlfcn.h>
+
+namespace pelmira_loader {
+
+namespace {
+
+// Finds `name` in `handle` into `slot`; false with `error` when the library lacks it.
+template <typename F>
+bool Resolve(void *handle, const char *name, F &slot, const std::string &path, std::string &error) {
+  void *symbol = dlsym(handle, name);
+  if (!symbol) {
+    error =
+        "cannot use the library " + path + ": it has no " + name + " (is it the Pelmira library?)";
+    return false;
+  }
+  slot = reinterpret_cast<F>(symbol);
+  return true;
+}
+
+}  // namespace
+
+std::string ModulePath(std::string_view path) {
+  // dlopen searches the system's library path for a name without a "/"; a user who names a
+  // file means the one in front of them.
+  if (path.find('/') != std::string_view::npos) return std::string(path);
+  return "./" + std::string(path);
+}
+
+bool PelmiraModule::Load(std::string_view path, std::string &error) {
+  Unload();
+  const std::string file = ModulePath(path);
+  void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!handle) {
+    const char *why = dlerror();
+    error = "cannot open the library " + file + ": " + (why ? why : "unknown reason");
+    return false;
+  }
+  EntryPoints found{};
+  if (!(Resolve(handle, "pelmira_open", found.open, file, error) &&
+        Resolve(handle, "pelmira_close", found.close, file, error) &&
+        Resolve(handle, "pelmira_call", found.call, file, error) &&
+        Resolve(handle, "pelmira_errmsg", found.errmsg, file, error) &&
+        Resolve(handle, "pelmira_routine_count", found.routine_count, file, error) &&
+        Resolve(handle, "pelmira_routine_at", found.routine_at, file, error))) {
+    dlclose(handle);
+    return false;
+  }
+  handle_ = handle;
+  entries_ = found;
+  return true;
+}
+
+void PelmiraModule::Unload() {
+  if (handle_) dlclose(handle_);
+  handle_ = nullptr;
+  entries_ = {};
+}
+
+}  // namespace pelmira_loader

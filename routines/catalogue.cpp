@@ -16,7 +16,7 @@ void Documentation() {}
 namespace {
 
 // The argument and result types of a routine, seen through its function pointer type; a
-// leading Library & is the opening, not an argument.
+// leading Opening & is the opening, not an argument.
 template <typename F>
 struct Signature;
 template <typename R, typename... A>
@@ -26,7 +26,7 @@ struct Signature<R (*)(A...)> {
   using Args = std::tuple<std::decay_t<A>...>;
 };
 template <typename R, typename... A>
-struct Signature<R (*)(Library &, A...)> {
+struct Signature<R (*)(Opening &, A...)> {
   static constexpr bool kTakesLibrary = true;
   using Result = R;
   using Args = std::tuple<std::decay_t<A>...>;
@@ -46,7 +46,7 @@ template <auto F>
 constexpr auto kArgTypes = ArgTypes<F>(std::make_index_sequence<kArity<F>>{});
 
 template <auto F, std::size_t... I>
-void InvokeWith(Library &lib, const pelmira_value *args, pelmira_value *result,
+void InvokeWith(Opening &lib, const pelmira_value *args, pelmira_value *result,
                 std::index_sequence<I...>) {
   using S = SignatureOf<F>;
   auto call = [&] {
@@ -64,7 +64,7 @@ void InvokeWith(Library &lib, const pelmira_value *args, pelmira_value *result,
 }
 
 template <auto F>
-void Invoke(Library &lib, const pelmira_value *args, pelmira_value *result) {
+void Invoke(Opening &lib, const pelmira_value *args, pelmira_value *result) {
   InvokeWith<F>(lib, args, result, std::make_index_sequence<kArity<F>>{});
 }
 

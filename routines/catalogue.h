@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "pelmira.h"
-#include "routines/library.h"
+#include "routines/opening.h"
 
 namespace routines {
 
@@ -15,7 +15,7 @@ struct CatalogueEntry {
   pelmira_routine routine;
   // Calls the routine with arguments already checked against `routine`; throws
   // host::Failure when the routine ends without a result.
-  void (*invoke)(Library &lib, const pelmira_value *args, pelmira_value *result);
+  void (*invoke)(Opening &lib, const pelmira_value *args, pelmira_value *result);
 };
 
 int CatalogueSize();

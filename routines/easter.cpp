@@ -33,7 +33,7 @@ char *WriteWhole(char *out, int v) {
 
 }  // namespace
 
-Date atEaster(Library &lib, SmallInt siYear) {
+Date atEaster(Opening &lib, SmallInt siYear) {
   if (!siYear.IsAssigned()) throw host::Failure("no year given: siYear is blank");
   if (siYear.value() < 1584) {
     lib.MsgInfo("Error",

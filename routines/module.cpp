@@ -6,15 +6,15 @@
 
 #include "pelmira.h"
 #include "routines/catalogue.h"
-#include "routines/library.h"
+#include "routines/opening.h"
 
-struct pelmira : routines::Library {
-  using Library::Library;
+struct pelmira : routines::Opening {
+  using Opening::Opening;
 };
 
 namespace routines {
 
-void Library::Show(int kind, const std::string &title, const std::string &text) const {
+void Opening::Show(int kind, const std::string &title, const std::string &text) const {
   if (host_.message) {
     host_.message(host_.context, kind, title.c_str(), text.c_str());
     return;

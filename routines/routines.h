@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/values/values.h"
-#include "routines/library.h"
+#include "routines/opening.h"
 
 namespace routines {
 
@@ -29,14 +29,14 @@ SmallInt siDaysRem(Date daDate);
 String stAbrYear(Date daDate);
 
 // Easter Sunday: easter.cpp
-Date atEaster(Library &lib, SmallInt siYear);
+Date atEaster(Opening &lib, SmallInt siYear);
 
 // Week number: week_number.cpp
-SmallInt siWeekNum(Library &lib, Date daDate, const String &stWeekend);
+SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend);
 
 // Working days and the holiday table: work_days.cpp
-LongInt liWorkDays(Library &lib, Date daDate1, Date daDate2, Logical ynInclDate1);
-Logical ynHolsArray(Library &lib);
+LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1);
+Logical ynHolsArray(Opening &lib);
 
 // Decimal time: decimal_time.cpp
 Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals);
@@ -51,7 +51,7 @@ Time tmDTtoCT(Number nuDecimalTime, const String &stHMS);
 Time tmMTtoCT(const String &stMilTime);
 
 // Spelled-out dates: spelled_dates.cpp
-String stAbrDOM(Library &lib, Date daDate, const String &stOutput);
+String stAbrDOM(Opening &lib, Date daDate, const String &stOutput);
 
 // The library's written description; does nothing when called: catalogue.cpp
 void Documentation();

@@ -19,10 +19,10 @@ constexpr const char *kMonthNames[] = {"January",   "February", "March",    "Apr
                                        "September", "October",  "November", "December"};
 constexpr const char *kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
-static_assert(std::size(kMonthNames) == decltype(Library::ayFullMth)::Size());
-static_assert(std::size(kDayNames) == decltype(Library::ayFullDay)::Size());
+static_assert(std::size(kMonthNames) == decltype(Opening::ayFullMth)::Size());
+static_assert(std::size(kDayNames) == decltype(Opening::ayFullDay)::Size());
 
-void FillNames(Library &lib) {
+void FillNames(Opening &lib) {
   for (std::size_t i = 1; i <= std::size(kMonthNames); ++i) lib.ayFullMth[i] = kMonthNames[i - 1];
   for (std::size_t i = 1; i <= std::size(kDayNames); ++i) lib.ayFullDay[i] = kDayNames[i - 1];
 }
@@ -58,7 +58,7 @@ Layout LayoutOf(const String &stOutput) {
 
 }  // namespace
 
-String stAbrDOM(Library &lib, Date daDate, const String &stOutput) {
+String stAbrDOM(Opening &lib, Date daDate, const String &stOutput) {
   if (!lib.ayFullMth[1].IsAssigned()) FillNames(lib);
   if (!daDate.IsAssigned()) throw host::Failure("no date given: daDate is blank");
 

@@ -20,7 +20,7 @@ namespace {
 // followed by the week-ending day: 12 less the days from 1 January to the first week-ending
 // day on or after it, so "17" holds 6 and "11" holds 12. Grouped by value, 6 first; entries
 // already present are overwritten with the same value. Returns True.
-Logical ynSetupArray(Library &lib) {
+Logical ynSetupArray(Opening &lib) {
   for (int untilWeekend = 6; untilWeekend >= 0; --untilWeekend) {
     for (int jan1 = 1; jan1 <= 7; ++jan1) {
       const int weekend = (jan1 - 1 + untilWeekend) % 7 + 1;  // [1, 7]
@@ -48,7 +48,7 @@ bool WeekEndsInNextYear(Date daDate2, int siWeekend) {
 
 }  // namespace
 
-SmallInt siWeekNum(Library &lib, Date daDate, const String &stWeekend) {
+SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
   if (!daDate.IsAssigned()) throw host::Failure("no date given: daDate is blank");
   if (!stWeekend.IsAssigned())
     throw host::Failure(

@@ -45,7 +45,7 @@ Date HolidayDate(const String &holDate) {
 }
 
 // Listed holidays d with first < d <= last.
-long long HolidaysWithin(const Library &lib, long long first, long long last) {
+long long HolidaysWithin(const Opening &lib, long long first, long long last) {
   long long nuNumHols = 0;
   for (const auto &[key, holiday] : lib.dyFhols) {
     if (!holiday.IsAssigned()) continue;
@@ -66,7 +66,7 @@ long long Adjustment(const Date &daDate1, long long nuSdow, long long nuAddDays)
 
 }  // namespace
 
-LongInt liWorkDays(Library &lib, Date daDate1, Date daDate2, Logical ynInclDate1) {
+LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1) {
   const int first = GivenDays(daDate1, "no start date given: daDate1 is blank");
   const int last = GivenDays(daDate2, "no end date given: daDate2 is blank");
   if (last <= first) return LongInt(0);
@@ -87,7 +87,7 @@ LongInt liWorkDays(Library &lib, Date daDate1, Date daDate2, Logical ynInclDate1
   return LongInt(nuWeekdays + nuAdjustment - nuNumHols);
 }
 
-Logical ynHolsArray(Library &lib) {
+Logical ynHolsArray(Opening &lib) {
   host::TCursor tcHols;
   if (!tcHols.Open(stSycFhols, {"HolDate", "HolStat"})) return Logical(false);
   host::DynArray<long long, Date> loaded;

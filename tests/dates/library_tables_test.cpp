@@ -1,5 +1,5 @@
 // The opening's tables that siWeekNum and stAbrDOM fill on first use, observed on a
-// routines::Library held directly.
+// routines::Opening held directly.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 using host::Date;
 using host::Number;
 using host::String;
-using routines::Library;
+using routines::Opening;
 
 // The factor for weeks ending on weekday w when 1 January falls on weekday j, by row j and
 // column w (1 Sunday .. 7 Saturday).
@@ -24,12 +24,12 @@ constexpr int kFactors[7][7] = {
 
 const Date kMay15th1995 = Date::FromCivil(1995, 5, 15);  // 1 January 1995 was a Sunday
 
-int Week(Library &lib, const Date &date, const char *weekend) {
+int Week(Opening &lib, const Date &date, const char *weekend) {
   return routines::siWeekNum(lib, date, String(weekend)).value();
 }
 
 TEST(FactorTable, FirstWeekNumberCallFillsAll49Factors) {
-  Library lib(nullptr);
+  Opening lib(nullptr);
   ASSERT_EQ(lib.dyFactor.Size(), 0) << "an opening starts with an empty table";
   EXPECT_EQ(Week(lib, kMay15th1995, "7"), 20);
   ASSERT_EQ(lib.dyFactor.Size(), 49);
@@ -45,7 +45,7 @@ TEST(FactorTable, FirstWeekNumberCallFillsAll49Factors) {
 // A factor moved by 7 moves the week by one: the changed entry shows whether a call
 // refilled the table.
 TEST(FactorTable, LaterCallsOfTheSameOpeningReadTheTableWithoutRefillingIt) {
-  Library lib(nullptr);
+  Opening lib(nullptr);
   ASSERT_EQ(Week(lib, kMay15th1995, "7"), 20);
   lib.dyFactor.Set("17", Number(13));
   EXPECT_EQ(Week(lib, kMay15th1995, "7"), 21) << "the second call refilled the table";
@@ -54,7 +54,7 @@ TEST(FactorTable, LaterCallsOfTheSameOpeningReadTheTableWithoutRefillingIt) {
 }
 
 TEST(FactorTable, WeekEndingTextWithoutAnEntryRefillsTheTableAndFails) {
-  Library lib(nullptr);
+  Opening lib(nullptr);
   ASSERT_EQ(Week(lib, kMay15th1995, "7"), 20);
   lib.dyFactor.Set("17", Number(13));
   EXPECT_THROW(Week(lib, kMay15th1995, "8"), host::Failure);
@@ -64,11 +64,11 @@ TEST(FactorTable, WeekEndingTextWithoutAnEntryRefillsTheTableAndFails) {
 
 TEST(FactorTable, ANewOpeningFillsItsOwnTableAgain) {
   {
-    Library first(nullptr);
+    Opening first(nullptr);
     ASSERT_EQ(Week(first, kMay15th1995, "7"), 20);
     ASSERT_EQ(first.dyFactor.Size(), 49);
   }
-  Library second(nullptr);
+  Opening second(nullptr);
   ASSERT_EQ(second.dyFactor.Size(), 0);
   EXPECT_EQ(Week(second, kMay15th1995, "7"), 20);
   EXPECT_EQ(second.dyFactor.Size(), 49);
@@ -79,7 +79,7 @@ TEST(NameTables, FirstSpelledDateCallFillsBothTables) {
                           "July",    "August",   "September", "October", "November", "December"};
   const char *days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                         "Thursday", "Friday", "Saturday"};
-  Library lib(nullptr);
+  Opening lib(nullptr);
   for (std::size_t i = 1; i <= 12; ++i) ASSERT_FALSE(lib.ayFullMth[i].IsAssigned()) << i;
   for (std::size_t i = 1; i <= 7; ++i) ASSERT_FALSE(lib.ayFullDay[i].IsAssigned()) << i;
 
@@ -96,7 +96,7 @@ TEST(NameTables, FirstSpelledDateCallFillsBothTables) {
 }
 
 TEST(NameTables, LaterCallsOfTheSameOpeningReuseTheNames) {
-  Library lib(nullptr);
+  Opening lib(nullptr);
   const Date sunday = Date::FromCivil(1995, 6, 18);
   ASSERT_EQ(routines::stAbrDOM(lib, sunday, String("ALL")).value(), "Sunday, \nJune 18th, 1995");
   lib.ayFullDay[1] = String("Sun");
@@ -104,7 +104,7 @@ TEST(NameTables, LaterCallsOfTheSameOpeningReuseTheNames) {
   EXPECT_EQ(routines::stAbrDOM(lib, sunday, String("ALL")).value(), "Sun, \nJun 18th, 1995")
       << "the second call refilled the tables";
 
-  Library reopened(nullptr);
+  Opening reopened(nullptr);
   EXPECT_EQ(routines::stAbrDOM(reopened, sunday, String("ALL")).value(),
             "Sunday, \nJune 18th, 1995");
 }

@@ -27,7 +27,7 @@ int ClosedFormWeek(int y, int doy, int w) {
 }
 
 void SweepYears(int first, int last) {
-  routines::Library lib(nullptr);
+  routines::Opening lib(nullptr);
   const String weekends[] = {"1", "2", "3", "4", "5", "6", "7"};
   for (int y = first; y <= last; ++y) {
     const int jan1 = civil::DaysFromCivil(y, 1, 1);

@@ -13,9 +13,9 @@ namespace routines {
 // The name of the holiday table, opened by this bare name in the working directory.
 inline constexpr const char *stSycFhols = "SYCFHOLS.DB";
 
-class Library {
+class Opening {
  public:
-  explicit Library(const pelmira_host *host) {
+  explicit Opening(const pelmira_host *host) {
     if (host) host_ = *host;
   }
 

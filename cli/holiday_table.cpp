@@ -10,10 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 #include "host/values/failure.h"
+#include "host/values/holiday_schema.h"
+#include "host/values/sqlite_handles.h"
 #include "host/values/values.h"
 
 namespace cli {
@@ -78,19 +79,9 @@ std::size_t Characters(std::string_view s) {
       std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-struct CloseDb {
-  void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
-};
-using Db = std::unique_ptr<sqlite3, CloseDb>;
-struct Finalize {
-  void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-// A relative path goes with "./" so that SQLite never takes it for a "file:" URI.
-std::string SqlitePath(const std::string &path) {
-  return std::filesystem::path(path).is_relative() ? "./" + path : path;
-}
+namespace schema = host::holiday_schema;
+using host::sqlite::ColumnText;
+using host::sqlite::Quoted;
 
 std::string DbError(sqlite3 *db) {
   return db ? sqlite3_errmsg(db) : "out of memory";
@@ -100,21 +91,20 @@ std::string DbError(sqlite3 *db) {
 // could not, or "".
 std::string WriteTable(const std::string &path, const std::map<std::string, Holiday> &holidays) {
   sqlite3 *raw = nullptr;
-  const int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-  Db db(raw);
+  const int rc =
+      sqlite3_open_v2(host::sqlite::FilePath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  host::sqlite::Database db(raw);
   if (rc != SQLITE_OK) return DbError(db.get());
-  constexpr const char *kCreate =
-      "CREATE TABLE \"SYCFHOLS\" (\"HOLDATE\" TEXT NOT NULL PRIMARY KEY, "
-      "\"DESCRIPTION\" TEXT, \"HOLSTAT\" TEXT);"
-      "BEGIN;";
-  if (sqlite3_exec(db.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
+  const std::string table = Quoted(schema::kTableName), holDate = Quoted(schema::kHolDate),
+                    description = Quoted(schema::kDescription), holStat = Quoted(schema::kHolStat);
+  const std::string create = "CREATE TABLE " + table + " (" + holDate +
+                             " TEXT NOT NULL PRIMARY KEY, " + description + " TEXT, " + holStat +
+                             " TEXT);BEGIN;";
+  if (sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
     return DbError(db.get());
-  sqlite3_stmt *insert = nullptr;
-  sqlite3_prepare_v2(db.get(),
-                     "INSERT INTO \"SYCFHOLS\" (\"HOLDATE\", \"DESCRIPTION\", \"HOLSTAT\") "
-                     "VALUES (?1, ?2, ?3)",
-                     -1, &insert, nullptr);
-  Statement stmt(insert);
+  host::sqlite::Statement stmt =
+      host::sqlite::Prepare(db.get(), "INSERT INTO " + table + " (" + holDate + ", " + description +
+                                          ", " + holStat + ") VALUES (?1, ?2, ?3)");
   if (!stmt) return DbError(db.get());
   for (const auto &[date, h] : holidays) {
     sqlite3_reset(stmt.get());
@@ -133,12 +123,6 @@ std::string WriteTable(const std::string &path, const std::map<std::string, Holi
     return DbError(db.get());
   if (sqlite3_close(db.release()) != SQLITE_OK) return "the file could not be closed";
   return {};
-}
-
-std::string_view ColumnText(sqlite3_stmt *stmt, int column) {
-  const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string_view();
 }
 
 }  // namespace
@@ -191,16 +175,18 @@ TableReader::~TableReader() {
 }
 
 std::string TableReader::Open(const std::string &path) {
-  if (sqlite3_open_v2(SqlitePath(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+  if (sqlite3_open_v2(host::sqlite::FilePath(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK)
     return {};
   return std::filesystem::exists(path) ? DbError(db_) : std::string("there is no such file");
 }
 
 std::string TableReader::Select() {
-  sqlite3_prepare_v2(db_,
-                     "SELECT \"HOLDATE\", \"DESCRIPTION\", \"HOLSTAT\" FROM \"SYCFHOLS\" "
-                     "ORDER BY \"HOLDATE\"",
-                     -1, &stmt_, nullptr);
+  const std::string holDate = Quoted(schema::kHolDate);
+  const std::string select = "SELECT " + holDate + ", " + Quoted(schema::kDescription) + ", " +
+                             Quoted(schema::kHolStat) + " FROM " + Quoted(schema::kTableName) +
+                             " ORDER BY " + holDate;
+  sqlite3_prepare_v2(db_, select.c_str(), -1, &stmt_, nullptr);
   return stmt_ ? std::string() : DbError(db_);
 }
 

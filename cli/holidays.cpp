@@ -8,12 +8,13 @@
 #include "cli/csv.h"
 #include "cli/holiday_table.h"
 #include "host/values/files.h"
+#include "host/values/holiday_schema.h"
 
 namespace cli {
 
 namespace {
 
-constexpr const char *kDefaultDb = "SYCFHOLS.DB";
+constexpr const char *kDefaultDb = host::holiday_schema::kFileName;
 constexpr const char *kHeaderLine = "date,description,status";
 
 constexpr const char *kHelp =

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "host/values/arrays.h"
+#include "host/values/holiday_schema.h"
 #include "host/values/values.h"
 #include "pelmira.h"
 
 namespace routines {
 
 // The name of the holiday table, opened by this bare name in the working directory.
-inline constexpr const char *stSycFhols = "SYCFHOLS.DB";
+inline constexpr const char *stSycFhols = host::holiday_schema::kFileName;
 
 class Opening {
  public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/values/dates.h"
+#include "host/values/holiday_schema.h"
 #include "host/values/tcursor.h"
 #include "routines/routines.h"
 
@@ -88,14 +89,15 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
 }
 
 Logical ynHolsArray(Opening &lib) {
+  namespace schema = host::holiday_schema;
   host::TCursor tcHols;
-  if (!tcHols.Open(stSycFhols, {"HolDate", "HolStat"})) return Logical(false);
+  if (!tcHols.Open(stSycFhols, {schema::kHolDate, schema::kHolStat})) return Logical(false);
   host::DynArray<long long, Date> loaded;
   long long key = 0;
   try {
-    tcHols.Scan("HolStat", "W", {"HolDate"}, [&](const std::vector<String> &record) {
-      loaded.Set(++key, HolidayDate(record[0]));
-    });
+    tcHols.Scan(
+        schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},
+        [&](const std::vector<String> &record) { loaded.Set(++key, HolidayDate(record[0])); });
   } catch (const Failure &) {
     return Logical(false);  // a table that cannot be read to its end was not opened
   }

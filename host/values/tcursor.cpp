@@ -8,52 +8,30 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "host/values/files.h"
+#include "host/values/sqlite_handles.h"
 
 namespace host {
 
 namespace {
 
-struct Finalize {
-  void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-Statement Prepare(sqlite3 *db, const std::string &sql) {
-  sqlite3_stmt *stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
-      SQLITE_OK)
-    sqlite3_finalize(stmt), stmt = nullptr;
-  return Statement(stmt);
-}
-
-std::string Quoted(std::string_view identifier) {
-  std::string out = "\"";
-  for (char c : identifier) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + '"';
-}
+using sqlite::ColumnText;
+using sqlite::Prepare;
+using sqlite::Quoted;
+using sqlite::Statement;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
-std::string Text(sqlite3_stmt *stmt, int column) {
-  const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string();
-}
-
 }  // namespace
 
 bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> &fields) {
   Close();
-  std::filesystem::path path(ResolveFileName(tableFile));
   table_ = std::filesystem::path(tableFile).stem().string();
-  // A relative name goes with "./" so that SQLite never takes it for a "file:" URI.
-  if (path.is_relative()) path = std::filesystem::path(".") / path;
+  const std::string path = sqlite::FilePath(ResolveFileName(tableFile));
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     Close();
     return false;
@@ -69,7 +47,7 @@ bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> 
   }
   int rc;
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-    columns_.push_back(Text(info.get(), 0));
+    columns_.emplace_back(ColumnText(info.get(), 0));
     if (sqlite3_column_int(info.get(), 1) == 1) order_ = columns_.back();
   }
   bool complete = rc == SQLITE_DONE && !columns_.empty();
@@ -108,7 +86,7 @@ void TCursor::Scan(std::string_view field, std::string_view value,
     for (std::size_t i = 0; i < read.size(); ++i)
       record[i] = sqlite3_column_type(stmt.get(), static_cast<int>(i)) == SQLITE_NULL
                       ? String::Blank()
-                      : String(Text(stmt.get(), static_cast<int>(i)));
+                      : String(std::string(ColumnText(stmt.get(), static_cast<int>(i))));
     visit(record);
   }
   if (rc != SQLITE_DONE) throw unreadable();

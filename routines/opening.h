@@ -8,6 +8,7 @@
 #include "host/values/holiday_schema.h"
 #include "host/values/values.h"
 #include "pelmira.h"
+#include "routines/holiday_list.h"
 
 namespace routines {
 
@@ -28,7 +29,7 @@ class Opening {
     Show(PELMIRA_MSG_STOP, title, text);
   }
 
-  host::DynArray<long long, host::Date> dyFhols;  // keys 1, 2, 3 ... in scan order
+  HolidayList dyFhols;
   host::DynArray<std::string, host::Number> dyFactor;
   host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
   host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January

@@ -7,7 +7,9 @@
 //
 // The holiday list lives with the opening. A load builds a fresh list and replaces the old
 // one only when the table has been read to its end, so that neither a shorter table nor a
-// failed read leaves stale holidays behind to be deducted.
+// failed read leaves stale holidays behind to be deducted. The opening remembers a load that
+// succeeded, also one that found no "W" record, so that the table is read once per opening;
+// only a table that cannot be opened is tried again, with the advisory, on every count.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,17 +47,6 @@ Date HolidayDate(const String &holDate) {
   }
 }
 
-// Listed holidays d with first < d <= last.
-long long HolidaysWithin(const Opening &lib, long long first, long long last) {
-  long long nuNumHols = 0;
-  for (const auto &[key, holiday] : lib.dyFhols) {
-    if (!holiday.IsAssigned()) continue;
-    const int day = holiday.days();
-    nuNumHols += day > first && day <= last;
-  }
-  return nuNumHols;
-}
-
 // Working days among the nuAddDays days that follow a start on weekday nuSdow.
 long long Adjustment(const Date &daDate1, long long nuSdow, long long nuAddDays) {
   if (nuAddDays == 0) return 0;
@@ -75,9 +66,9 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
     throw Failure("no choice given: ynInclDate1 is blank (True counts the start date)");
   const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
 
-  if (lib.dyFhols.Size() == 0 && !ynHolsArray(lib).value())
+  if (!lib.dyFhols.loaded() && !ynHolsArray(lib).value())
     lib.MsgInfo("Advisory Notice", "Holidays will not be calculated.");
-  const long long nuNumHols = HolidaysWithin(lib, countsStart ? first - 1LL : first, last);
+  const long long nuNumHols = lib.dyFhols.CountWithin(countsStart ? first - 1LL : first, last);
 
   const long long nuSdow = host::DowOrd(daDate1);
   const long long nuNumDays = static_cast<long long>(last) - first;
@@ -92,16 +83,17 @@ Logical ynHolsArray(Opening &lib) {
   namespace schema = host::holiday_schema;
   host::TCursor tcHols;
   if (!tcHols.Open(stSycFhols, {schema::kHolDate, schema::kHolStat})) return Logical(false);
-  host::DynArray<long long, Date> loaded;
-  long long key = 0;
+  std::vector<int> loaded;
   try {
-    tcHols.Scan(
-        schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},
-        [&](const std::vector<String> &record) { loaded.Set(++key, HolidayDate(record[0])); });
+    tcHols.Scan(schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},
+                [&](const std::vector<String> &record) {
+                  const Date holiday = HolidayDate(record[0]);
+                  if (holiday.IsAssigned()) loaded.push_back(holiday.days());
+                });
   } catch (const Failure &) {
     return Logical(false);  // a table that cannot be read to its end was not opened
   }
-  lib.dyFhols = std::move(loaded);
+  lib.dyFhols.Replace(std::move(loaded));
   return Logical(true);
 }
 

@@ -59,8 +59,8 @@ class DynArray {
   auto end() const { return items_.end(); }
 
  private:
-  // Kept sorted by key in one flat run: a visit of every entry, as a holiday count makes on
-  // each call, walks contiguous memory, and keys stored in ascending order append at the end.
+  // Kept sorted by key in one flat run: a visit of every entry walks contiguous memory, and
+  // keys stored in ascending order append at the end.
   using Items = std::vector<std::pair<K, V>>;
   auto LowerBound(const K &key) const { return LowerBoundIn(items_, key); }
   auto LowerBound(const K &key) { return LowerBoundIn(items_, key); }

@@ -60,6 +60,10 @@ TEST_F(HolidayTableTest, AbsentTableGivesTheAdvisoryOnEveryCountThatReachesIt) {
   EXPECT_FALSE(LoadHolidays(client));
   ExpectAdvisories(client, 2, "ynHolsArray shows no box of its own");
   EXPECT_TRUE(DirectoryEntries(dir()).empty()) << "the table must not be created";
+  // A table that appears later is loaded by the next count.
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", "W"}});
+  EXPECT_EQ(JuneCount(client), 9);
+  ExpectAdvisories(client, 2, "once the table is there");
 }
 
 struct Unopenable {
@@ -101,17 +105,26 @@ TEST_F(HolidayTableTest, TableThatCannotBeOpenedCountsAsAbsentAndStaysUntouched)
   }
 }
 
-TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadAgainOnEveryCount) {
+TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadOncePerOpening) {
   WriteHolidayTable(kTable, {{"1995-06-20", "lower case", "w"},
                              {"1995-06-21", "other", "X"},
                              {"1995-06-22", "empty", ""},
                              {"1995-06-23", "none", std::nullopt}});
   Client client;
   EXPECT_EQ(JuneCount(client), 10);
-  // The next count sees a record marked since, and the one after that keeps the list.
+  // The table was loaded: later counts of this opening see neither a record marked since nor
+  // the table gone.
   WriteHolidayTable(kTable, {{"1995-06-20", "marked", "W"}});
-  EXPECT_EQ(JuneCount(client), 9);
-  WriteHolidayTable(kTable, {{"1995-06-20", "unmarked", ""}});
+  EXPECT_EQ(JuneCount(client), 10);
+  std::filesystem::remove(kTable);
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_TRUE(client.boxes.empty());
+  // A new opening reads the table again, and so does a reload.
+  WriteHolidayTable(kTable, {{"1995-06-20", "marked", "W"}});
+  Client reopened;
+  EXPECT_EQ(JuneCount(reopened), 9);
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 9);
   EXPECT_TRUE(client.boxes.empty());
 }
@@ -120,6 +133,13 @@ TEST_F(HolidayTableTest, WorkingDayRecordOnAWeekendIsDeducted) {
   WriteHolidayTable(kTable, {{"1995-06-18", "a Sunday", "W"}, {"1995-06-24", "a Saturday", ""}});
   Client client;
   EXPECT_EQ(JuneCount(client), 9);
+}
+
+TEST_F(HolidayTableTest, DateOnTwoRecordsIsDeductedTwice) {
+  // The key is the text, so one date can stand on two records written differently.
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", "W"}, {"1995-6-20", "b", "W"}});
+  Client client;
+  EXPECT_EQ(JuneCount(client), 8);
 }
 
 TEST_F(HolidayTableTest, ReloadReplacesTheWholeList) {
@@ -132,11 +152,13 @@ TEST_F(HolidayTableTest, ReloadReplacesTheWholeList) {
   EXPECT_EQ(JuneCount(client), 7) << "the list is kept until a reload";
   EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 9);
-  // A table without working-day records empties the list, so the next count reads again.
+  // A table without working-day records empties the list, and the empty list is kept.
   WriteHolidayTable(kTable, {{"1995-06-29", "d", ""}});
   EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 10);
   WriteHolidayTable(kTable, {{"1995-06-28", "e", "W"}});
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 9);
   // A reload that cannot open the table leaves the list as it was.
   std::filesystem::remove(kTable);

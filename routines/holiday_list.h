@@ -12,15 +12,12 @@ namespace routines {
 
 class HolidayList {
  public:
-  // Whether a load has succeeded in this opening, also one that found no "W" record.
-  bool loaded() const { return loaded_; }
   std::size_t Size() const { return days_.size(); }
 
-  // Replaces the list by `days`, in any order, and marks it loaded.
+  // Replaces the list by `days`, in any order.
   void Replace(std::vector<int> days) {
     std::sort(days.begin(), days.end());
     days_ = std::move(days);
-    loaded_ = true;
   }
 
   // Listed days d with first < d <= last; first <= last.
@@ -31,7 +28,6 @@ class HolidayList {
 
  private:
   std::vector<int> days_;
-  bool loaded_ = false;
 };
 
 }  // namespace routines

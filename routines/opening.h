@@ -6,6 +6,7 @@
 
 #include "host/values/arrays.h"
 #include "host/values/holiday_schema.h"
+#include "host/values/tcursor.h"
 #include "host/values/values.h"
 #include "pelmira.h"
 #include "routines/holiday_list.h"
@@ -30,6 +31,9 @@ class Opening {
   }
 
   HolidayList dyFhols;
+  // The holiday table as last loaded, kept open while it gives no "W" record: a count reads it
+  // again only when it has changed since, which reads the same as a scan on every count.
+  host::TCursor tcHols;
   host::DynArray<std::string, host::Number> dyFactor;
   host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
   host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January

@@ -7,9 +7,9 @@
 //
 // The holiday list lives with the opening. A load builds a fresh list and replaces the old
 // one only when the table has been read to its end, so that neither a shorter table nor a
-// failed read leaves stale holidays behind to be deducted. The opening remembers a load that
-// succeeded, also one that found no "W" record, so that the table is read once per opening;
-// only a table that cannot be opened is tried again, with the advisory, on every count.
+// failed read leaves stale holidays behind to be deducted. While the list is empty, every count
+// stands to read the table again; a table that gave no "W" record is kept open and read again
+// only once it has changed, which gives the same answers without a scan per call.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,7 +66,8 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
     throw Failure("no choice given: ynInclDate1 is blank (True counts the start date)");
   const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
 
-  if (!lib.dyFhols.loaded() && !ynHolsArray(lib).value())
+  const bool needsLoad = lib.dyFhols.Size() == 0 && lib.tcHols.Changed();
+  if (needsLoad && !ynHolsArray(lib).value())
     lib.MsgInfo("Advisory Notice", "Holidays will not be calculated.");
   const long long nuNumHols = lib.dyFhols.CountWithin(countsStart ? first - 1LL : first, last);
 
@@ -81,7 +82,7 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
 
 Logical ynHolsArray(Opening &lib) {
   namespace schema = host::holiday_schema;
-  host::TCursor tcHols;
+  host::TCursor &tcHols = lib.tcHols;
   if (!tcHols.Open(stSycFhols, {schema::kHolDate, schema::kHolStat})) return Logical(false);
   std::vector<int> loaded;
   try {
@@ -91,8 +92,10 @@ Logical ynHolsArray(Opening &lib) {
                   if (holiday.IsAssigned()) loaded.push_back(holiday.days());
                 });
   } catch (const Failure &) {
+    tcHols.Close();
     return Logical(false);  // a table that cannot be read to its end was not opened
   }
+  if (!loaded.empty()) tcHols.Close();
   lib.dyFhols.Replace(std::move(loaded));
   return Logical(true);
 }

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -31,7 +33,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> &fields) {
   Close();
   table_ = std::filesystem::path(tableFile).stem().string();
-  const std::string path = sqlite::FilePath(ResolveFileName(tableFile));
+  name_ = tableFile;
+  const std::string resolved = ResolveFileName(tableFile);
+  // Taken before the open: a file swapped in between then reads as changed, never the reverse.
+  file_ = IdOf(resolved);
+  const std::string path = sqlite::FilePath(resolved);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     Close();
     return false;
@@ -56,7 +62,34 @@ bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> 
                  return SameIgnoringCase(c, field);
                });
   if (!complete) Close();
+  if (complete) {
+    version_ = Prepare(db_, "PRAGMA data_version").release();
+    dataVersion_ = DataVersion();
+  }
   return complete;
+}
+
+TCursor::FileId TCursor::IdOf(const std::string &path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+// Changes whenever another connection commits to the file (SQLite's data_version), and -1 when
+// it cannot be read, so that an unreadable file counts as changed.
+long long TCursor::DataVersion() const {
+  if (!version_) return -1;
+  const long long version =
+      sqlite3_step(version_) == SQLITE_ROW ? sqlite3_column_int64(version_, 0) : -1;
+  sqlite3_reset(version_);
+  return version;
+}
+
+bool TCursor::Changed() const {
+  if (!db_) return true;
+  FileId now = IdOf(name_);  // the exact name first: ResolveFileName would stat it again
+  if (now == FileId{}) now = IdOf(ResolveFileName(name_));
+  return now == FileId{} || !(now == file_) || DataVersion() != dataVersion_;
 }
 
 void TCursor::Scan(std::string_view field, std::string_view value,
@@ -93,9 +126,14 @@ void TCursor::Scan(std::string_view field, std::string_view value,
 }
 
 void TCursor::Close() {
+  sqlite3_finalize(version_);
+  version_ = nullptr;
   sqlite3_close_v2(db_);
   db_ = nullptr;
   table_.clear();
+  name_.clear();
+  file_ = {};
+  dataVersion_ = 0;
   order_.clear();
   columns_.clear();
 }

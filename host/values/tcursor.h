@@ -14,6 +14,7 @@
 #include "host/values/values.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace host {
 
@@ -35,10 +36,29 @@ class TCursor {
   void Scan(std::string_view field, std::string_view value, const std::vector<std::string> &read,
             const std::function<void(const std::vector<String> &)> &visit);
 
+  bool IsOpen() const { return db_ != nullptr; }
+
+  // Whether the table may read differently than when it was opened: its name now leads to
+  // another file, or a writer has committed to the file since. Cheap enough for every call: a
+  // stat and SQLite's data version, no scan. True when the cursor is not open.
+  bool Changed() const;
+
   void Close();
 
  private:
+  // The file behind the name, as at Open: the device and inode it was opened on.
+  struct FileId {
+    unsigned long long device = 0, inode = 0;
+    bool operator==(const FileId &) const = default;
+  };
+  static FileId IdOf(const std::string &path);
+  long long DataVersion() const;
+
   sqlite3 *db_ = nullptr;
+  sqlite3_stmt *version_ = nullptr;  // PRAGMA data_version, prepared once per Open
+  std::string name_;                 // as given to Open, resolved again by Changed
+  FileId file_;
+  long long dataVersion_ = 0;
   std::string table_;
   std::string order_;                 // the key field, or empty to order by row id
   std::vector<std::string> columns_;  // as the table spells them

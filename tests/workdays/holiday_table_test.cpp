@@ -105,26 +105,28 @@ TEST_F(HolidayTableTest, TableThatCannotBeOpenedCountsAsAbsentAndStaysUntouched)
   }
 }
 
-TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadOncePerOpening) {
+TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadAgainOnEveryCount) {
   WriteHolidayTable(kTable, {{"1995-06-20", "lower case", "w"},
                              {"1995-06-21", "other", "X"},
                              {"1995-06-22", "empty", ""},
                              {"1995-06-23", "none", std::nullopt}});
   Client client;
   EXPECT_EQ(JuneCount(client), 10);
-  // The table was loaded: later counts of this opening see neither a record marked since nor
-  // the table gone.
+  // The next count sees a record marked since, and the one after that keeps the list.
   WriteHolidayTable(kTable, {{"1995-06-20", "marked", "W"}});
-  EXPECT_EQ(JuneCount(client), 10);
-  std::filesystem::remove(kTable);
-  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(JuneCount(client), 9);
+  WriteHolidayTable(kTable, {{"1995-06-20", "unmarked", ""}});
+  EXPECT_EQ(JuneCount(client), 9);
   EXPECT_TRUE(client.boxes.empty());
-  // A new opening reads the table again, and so does a reload.
-  WriteHolidayTable(kTable, {{"1995-06-20", "marked", "W"}});
-  Client reopened;
-  EXPECT_EQ(JuneCount(reopened), 9);
+}
+
+TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsSeesAChangeMadeInPlace) {
+  // The same file, changed by a writer's commit rather than replaced, between counts.
+  WriteHolidayTable(kTable, {{"1995-06-20", "unmarked", ""}, {"1995-06-21", "other", "X"}});
+  Client client;
   EXPECT_EQ(JuneCount(client), 10);
-  EXPECT_TRUE(LoadHolidays(client));
+  EXPECT_EQ(JuneCount(client), 10);
+  RunSql(kTable, "UPDATE SYCFHOLS SET HOLSTAT = 'W' WHERE HOLDATE = '1995-06-21'");
   EXPECT_EQ(JuneCount(client), 9);
   EXPECT_TRUE(client.boxes.empty());
 }
@@ -152,13 +154,11 @@ TEST_F(HolidayTableTest, ReloadReplacesTheWholeList) {
   EXPECT_EQ(JuneCount(client), 7) << "the list is kept until a reload";
   EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 9);
-  // A table without working-day records empties the list, and the empty list is kept.
+  // A table without working-day records empties the list, so the next count reads again.
   WriteHolidayTable(kTable, {{"1995-06-29", "d", ""}});
   EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 10);
   WriteHolidayTable(kTable, {{"1995-06-28", "e", "W"}});
-  EXPECT_EQ(JuneCount(client), 10);
-  EXPECT_TRUE(LoadHolidays(client));
   EXPECT_EQ(JuneCount(client), 9);
   // A reload that cannot open the table leaves the list as it was.
   std::filesystem::remove(kTable);

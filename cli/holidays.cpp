@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/holiday_table.h"
 #include "host/values/files.h"
@@ -110,7 +111,7 @@ int Import(const Command &command, std::FILE *out, std::FILE *err) {
   std::string text;
   if (std::string problem = ReadFile(command.file, text); !problem.empty()) {
     Message(err, "cannot read " + command.file + ": " + problem);
-    return 1;
+    return kExitFailed;
   }
   CsvReader reader(text);
   std::map<std::string, Holiday> holidays;  // by date
@@ -132,26 +133,26 @@ int Import(const Command &command, std::FILE *out, std::FILE *err) {
   if (badRows > 0) {
     Message(err, std::to_string(badRows) + (badRows == 1 ? " bad line" : " bad lines") + " in " +
                      command.file + "; " + command.db + " is left as it was");
-    return 1;
+    return kExitFailed;
   }
   if (std::string problem = ReplaceTable(command.db, holidays); !problem.empty()) {
     Message(err, "cannot write " + command.db + ": " + problem);
-    return 1;
+    return kExitFailed;
   }
   std::fprintf(out, "%zu holiday%s written to %s\n", holidays.size(),
                holidays.size() == 1 ? "" : "s", command.db.c_str());
-  return 0;
+  return kExitDone;
 }
 
 int List(const Command &command, std::FILE *out, std::FILE *err) {
   TableReader table;
   if (std::string problem = table.Open(command.db); !problem.empty()) {
     Message(err, "cannot open " + command.db + ": " + problem);
-    return 1;
+    return kExitFailed;
   }
   if (std::string problem = table.Select(); !problem.empty()) {
     Message(err, command.db + " is not a holiday table: " + problem);
-    return 1;
+    return kExitFailed;
   }
   std::fprintf(out, "%s\n", kHeaderLine);
   Holiday h;
@@ -162,13 +163,13 @@ int List(const Command &command, std::FILE *out, std::FILE *err) {
   }
   if (!table.Problem().empty()) {
     Message(err, "cannot read " + command.db + ": " + table.Problem());
-    return 1;
+    return kExitFailed;
   }
   if (std::fflush(out) != 0 || std::ferror(out)) {
     Message(err, std::string("cannot write the list: ") + std::strerror(errno));
-    return 1;
+    return kExitFailed;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace
@@ -177,11 +178,11 @@ int RunHolidays(const std::vector<std::string> &args, std::FILE *out, std::FILE 
   Command command;
   if (std::string wrong = ParseCommand(args, command); !wrong.empty()) {
     Message(err, wrong + " (see pelmira holidays --help)");
-    return 2;
+    return kExitUsage;
   }
   if (command.help) {
     std::fputs(kHelp, out);
-    return 0;
+    return kExitDone;
   }
   return command.name == "import" ? Import(command, out, err) : List(command, out, err);
 }

@@ -15,8 +15,8 @@
 
 namespace cli {
 
-// Runs the holidays command with the words after "holidays"; returns the exit code
-// (0 done, 1 failed, 2 usage error) after writing output and messages.
+// Runs the holidays command with the words after "holidays"; returns the exit status
+// (kExitDone, kExitFailed or kExitUsage of commands.h) after writing output and messages.
 int RunHolidays(const std::vector<std::string> &args);
 
 // The same, writing results to `out` and messages to `err`.

@@ -1,74 +1,19 @@
-// The date readers, the date writer and the parts of a date.
-//
-// The readers sit on the routines' hot path (each calendar routine builds a date text and
-// reads it back), so a successful read allocates nothing and DateVal's "M/D/Y" is matched
-// by hand; FormatStringToDate matches a pattern of literal characters and %M, %D, %Y fields.
-#include "host/values/date_check.h"
+// The date readers, the date writer and the parts of a date. The readers are the grammar's
+// date reader with the host's forms and words.
+#include <array>
+
+#include "host/values/calendar_names.h"
 #include "host/values/dates.h"
+#include "host/values/grammar.h"
 
 namespace host {
 
 namespace {
 
-enum FieldIndex { kMonth, kDay, kYear, kFieldCount };
+using grammar::DateFault;
+using grammar::DateReading;
 
-struct FieldSpec {
-  char letter;
-  std::size_t width;  // digits at most
-  const char *name;
-  const char *widthWords;
-};
-
-constexpr FieldSpec kFields[kFieldCount] = {
-    {'M', 2, "month", "two"}, {'D', 2, "day", "two"}, {'Y', 5, "year", "five"}};
-
-using FieldDigits = std::string_view[kFieldCount];
-
-int FieldOf(char letter) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (kFields[i].letter == letter) return i;
-  return -1;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The run of digits at text[i], which i then passes.
-std::string_view DigitRun(std::string_view text, std::size_t &i) {
-  const std::size_t start = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  return text.substr(start, i - start);
-}
-
-// Matches "M/D/Y", the fields in the order of FieldIndex.
-bool MatchSlashed(std::string_view text, FieldDigits &digits) {
-  std::size_t i = 0;
-  for (int field = 0; field < kFieldCount; ++field) {
-    digits[field] = DigitRun(text, i);
-    if (digits[field].empty()) return false;
-    if (field != kYear && (i == text.size() || text[i++] != '/')) return false;
-  }
-  return i == text.size();
-}
-
-// Matches `text` against `pattern` and leaves each field's digits in `digits`; a field takes
-// every digit in front of it. The pattern has been checked.
-bool MatchPattern(std::string_view text, std::string_view pattern, FieldDigits &digits) {
-  std::size_t t = 0;
-  for (std::size_t p = 0; p < pattern.size(); ++p) {
-    if (pattern[p] == '%' && pattern[p + 1] != '%') {
-      const std::string_view run = DigitRun(text, t);
-      if (run.empty()) return false;
-      digits[FieldOf(pattern[++p])] = run;
-      continue;
-    }
-    p += pattern[p] == '%';  // "%%" matches one '%'
-    if (t == text.size() || text[t] != pattern[p]) return false;
-    ++t;
-  }
-  return t == text.size();
-}
+constexpr grammar::DateForm kDateValForms[] = {grammar::kMonthDayYear};
 
 [[noreturn]] void NotADate(std::string_view text, std::string_view why,
                            std::string_view format = {}) {
@@ -76,19 +21,12 @@ bool MatchPattern(std::string_view text, std::string_view pattern, FieldDigits &
                 std::string(format));
 }
 
-// The date that matched `text` has in its fields.
-Date FromFields(std::string_view text, const FieldDigits &digits) {
-  long long value[kFieldCount];
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (digits[i].size() > kFields[i].width)
-      NotADate(text, std::string("the ") + kFields[i].name + " has more than " +
-                         kFields[i].widthWords + " digits");
-    value[i] = 0;
-    for (char c : digits[i]) value[i] = value[i] * 10 + (c - '0');
-  }
-  if (!detail::IsDate(value[kYear], value[kMonth], value[kDay]))
-    NotADate(text, detail::DateProblem(value[kYear], value[kMonth], value[kDay]));
-  return Date::FromCivil(value[kYear], value[kMonth], value[kDay]);
+// The Failure that words a reading's fault; `shape` says what the text should look like.
+[[noreturn, gnu::cold]] void Refuse(std::string_view text, const DateReading &r,
+                                    std::string_view shape, std::string_view format = {}) {
+  if (r.fault != DateFault::kShape) NotADate(text, grammar::DateProblem(r));
+  if (text.empty()) NotADate(text, "the text is empty");
+  NotADate(text, shape, format);
 }
 
 // The inside of "DO(...)", checked to hold each field once, no unknown field, and something
@@ -98,25 +36,27 @@ std::string_view FormatPattern(std::string_view format) {
     throw Failure("\"" + std::string(format) + "\" is not a date format: " + why);
   };
   constexpr std::string_view open = "DO(";
+  constexpr std::string_view kLetters = "MDY";
   if (format.size() < open.size() + 1 || !format.starts_with(open) || !format.ends_with(')'))
     return bad("it must read DO(...) with the fields %M, %D and %Y inside");
   const std::string_view pattern = format.substr(open.size(), format.size() - open.size() - 1);
-  bool seen[kFieldCount] = {};
+  bool seen[kLetters.size()] = {};
+  auto isField = [&](char c) { return kLetters.find(c) != std::string_view::npos; };
   for (std::size_t p = 0; p < pattern.size(); ++p) {
     if (pattern[p] != '%') continue;
     if (++p == pattern.size()) return bad("it ends in a lone %");
     if (pattern[p] == '%') continue;
-    const int field = FieldOf(pattern[p]);
-    if (field < 0)
+    if (!isField(pattern[p]))
       return bad(std::string("%") + pattern[p] + " is not a field (the fields are %M, %D, %Y)");
-    if (seen[field]) return bad(std::string("%") + pattern[p] + " appears more than once");
-    if (p + 2 < pattern.size() && pattern[p + 1] == '%' && FieldOf(pattern[p + 2]) >= 0)
+    bool &once = seen[kLetters.find(pattern[p])];
+    if (once) return bad(std::string("%") + pattern[p] + " appears more than once");
+    if (p + 2 < pattern.size() && pattern[p + 1] == '%' && isField(pattern[p + 2]))
       return bad(std::string("%") + pattern[p] + " needs a character between it and %" +
                  pattern[p + 2]);
-    seen[field] = true;
+    once = true;
   }
-  for (int i = 0; i < kFieldCount; ++i)
-    if (!seen[i]) return bad(std::string("it has no field %") + kFields[i].letter);
+  for (std::size_t i = 0; i < kLetters.size(); ++i)
+    if (!seen[i]) return bad(std::string("it has no field %") + kLetters[i]);
   return pattern;
 }
 
@@ -127,48 +67,25 @@ civil::YearMonthDay Civil(const Date &d) {
 }  // namespace
 
 std::optional<Date> TryDateVal(std::string_view text) {
-  // One pass that gathers each field's value as it scans; DateVal gives the reasons.
-  const char *p = text.data();
-  const char *const end = p + text.size();
-  // Reads at most `width` digits into v; false when there are none or more follow.
-  auto field = [&](std::size_t width, int &v) {
-    const char *const start = p;
-    v = 0;
-    for (; p != end && IsDigit(*p); ++p) {
-      if (static_cast<std::size_t>(p - start) == width) return false;
-      v = v * 10 + (*p - '0');
-    }
-    return p != start;
-  };
-  auto slash = [&] { return p != end && *p++ == '/'; };
-  int month, day, year;
-  if (!field(kFields[kMonth].width, month) || !slash() || !field(kFields[kDay].width, day) ||
-      !slash() || !field(kFields[kYear].width, year) || p != end ||
-      !detail::IsDate(year, month, day))
-    return std::nullopt;
-  return Date::FromDays(
-      civil::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
+  const DateReading r = grammar::ReadDate(text, kDateValForms);
+  if (r.fault != DateFault::kNone) return std::nullopt;
+  return r.date;
 }
 
 Date DateVal(const String &text) {
   const std::string_view source = text.view();
-  if (std::optional<Date> date = TryDateVal(source)) return *date;
-  FieldDigits digits;
-  if (!MatchSlashed(source, digits))
-    NotADate(source,
-             source.empty() ? "the text is empty" : "expected month/day/year, as in 6/18/1995");
-  return FromFields(source, digits);
+  const DateReading r = grammar::ReadDate(source, kDateValForms);
+  if (r.fault != DateFault::kNone) Refuse(source, r, "expected month/day/year, as in 6/18/1995");
+  return r.date;
 }
 
 Date FormatStringToDate(const String &text, std::string_view format) {
   const std::string_view source = text.view();
-  const std::string_view pattern = FormatPattern(format);
-  FieldDigits digits;
-  if (!MatchPattern(source, pattern, digits)) {
-    if (source.empty()) NotADate(source, "the text is empty");
-    NotADate(source, "it does not match the format ", format);
-  }
-  return FromFields(source, digits);
+  grammar::DateForm form = grammar::kMonthDayYear;
+  form.pattern = FormatPattern(format);
+  const DateReading r = grammar::ReadDate(source, std::array{form});
+  if (r.fault != DateFault::kNone) Refuse(source, r, "it does not match the format ", format);
+  return r.date;
 }
 
 namespace {
@@ -208,8 +125,7 @@ int DowOrd(const Date &d) {
 }
 
 std::string_view Dow(const Date &d) {
-  static constexpr std::string_view names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  return names[civil::WeekdayFromDays(d.days())];
+  return std::string_view(kDayNames[civil::WeekdayFromDays(d.days())], 3);
 }
 
 }  // namespace host

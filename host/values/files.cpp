@@ -4,19 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/values/ascii.h"
+
 namespace host {
-
-namespace {
-
-bool SameIgnoringCase(const std::string &a, const std::string &b) {
-  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
-  return true;
-}
-
-}  // namespace
 
 std::string ResolveFileName(const std::string &name) {
   namespace fs = std::filesystem;
@@ -29,7 +19,7 @@ std::string ResolveFileName(const std::string &name) {
   int matches = 0;
   for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (!SameIgnoringCase(it->path().filename().string(), wanted)) continue;
+    if (!ascii::EqualIgnoringCase(it->path().filename().string(), wanted)) continue;
     if (++matches > 1) return name;
     match = it->path().filename();
   }

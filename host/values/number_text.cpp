@@ -1,13 +1,14 @@
 // Numbers read from text and written as text, the whole-number conversions, and rounding.
 //
-// Text is read and written with <charconv>: no locale, no allocation for short texts, and
-// the shortest text that reads back to the same double.
+// Text is read by the grammar and written with <charconv>: no locale, no allocation for
+// short texts, and the shortest text that reads back to the same double.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
 
+#include "host/values/grammar.h"
 #include "host/values/numbers.h"
 
 namespace host {
@@ -16,56 +17,6 @@ namespace {
 
 [[noreturn]] void Refuse(std::string_view text, std::string_view why) {
   throw Failure("\"" + std::string(text) + "\" " + std::string(why));
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Length of the run of digits at s[i].
-std::size_t DigitRun(std::string_view s, std::size_t i) {
-  std::size_t n = 0;
-  while (i + n < s.size() && IsDigit(s[i + n])) ++n;
-  return n;
-}
-
-// True when s is [+-] (D+ [. D*] | . D+) [(e|E) [+-] D+].
-bool IsDecimal(std::string_view s) {
-  std::size_t i = s.starts_with('+') || s.starts_with('-');
-  const std::size_t whole = DigitRun(s, i);
-  i += whole;
-  std::size_t fraction = 0;
-  if (i < s.size() && s[i] == '.') {
-    fraction = DigitRun(s, ++i);
-    i += fraction;
-  }
-  if (whole + fraction == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    i += i < s.size() && (s[i] == '+' || s[i] == '-');
-    const std::size_t exponent = DigitRun(s, i);
-    if (exponent == 0) return false;
-    i += exponent;
-  }
-  return i == s.size();
-}
-
-// The power of ten of the leading significant digit of a decimal text that IsDecimal
-// accepts and whose digits are not all 0, saturated; it tells an overflow from an
-// underflow when <charconv> refuses the magnitude.
-long long LeadingPower(std::string_view s) {
-  std::size_t i = s.starts_with('+') || s.starts_with('-');
-  long long power = static_cast<long long>(DigitRun(s, i)) - 1;  // of the first digit
-  for (; i < s.size() && (s[i] == '0' || s[i] == '.'); ++i) power -= s[i] == '0';
-  const std::size_t e = s.find_first_of("eE");
-  long long exponent = 0;
-  if (e != std::string_view::npos) {
-    for (std::size_t j = e + 1 + (s[e + 1] == '+' || s[e + 1] == '-');
-         j < s.size() && exponent < 100'000; ++j)
-      exponent = exponent * 10 + (s[j] - '0');
-    if (s[e + 1] == '-') exponent = -exponent;
-  }
-  return power + exponent;
 }
 
 // The significant digits of the shortest text that reads back to v (finite, not 0), into
@@ -88,16 +39,12 @@ template <typename Int>
 Int WholeFromText(const String &text, const char *kind) {
   const std::string_view s = text.view();
   if (s.empty()) Refuse(s, "is not a whole number: the text is empty");
-  const std::size_t sign = s[0] == '+' || s[0] == '-';
-  const std::size_t digits = DigitRun(s, sign);
-  if (digits == 0 || sign + digits != s.size()) Refuse(s, "is not a whole number");
-  long long v = 0;
-  const bool fits = std::from_chars(s.data() + sign, s.data() + s.size(), v).ec == std::errc();
-  if (s[0] == '-') v = -v;
-  if (!fits || v < Int::kMin || v > Int::kMax)
+  const grammar::WholeReading r = grammar::ReadWhole(s, Int::kMin, Int::kMax);
+  if (r.fault == grammar::WholeFault::kShape) Refuse(s, "is not a whole number");
+  if (r.fault == grammar::WholeFault::kOutOfRange)
     Refuse(s, std::string("is outside the range of ") + kind + ", " + std::to_string(Int::kMin) +
                   " to " + std::to_string(Int::kMax));
-  return Int(v);
+  return Int(r.value);
 }
 
 template <typename Int>
@@ -116,13 +63,10 @@ Int WholeFromNumber(const Number &n, const char *kind) {
 Number::Number(const String &text) {
   const std::string_view s = text.view();
   if (s.empty()) Refuse(s, "is not a number: the text is empty");
-  if (!IsDecimal(s)) Refuse(s, "is not a number");
-  const char *first = s.data() + (s[0] == '+');
-  const auto [end, ec] = std::from_chars(first, s.data() + s.size(), v_);
-  if (ec == std::errc::result_out_of_range) {
-    if (LeadingPower(s) > 0) Refuse(s, "is too large for a number");
-    v_ = s[0] == '-' ? -0.0 : 0.0;
-  }
+  const grammar::NumberReading r = grammar::ReadNumber(s, grammar::kDecimal);
+  if (r.fault == grammar::NumberFault::kShape) Refuse(s, "is not a number");
+  if (r.fault == grammar::NumberFault::kTooLarge) Refuse(s, "is too large for a number");
+  v_ = r.value;  // a magnitude below the least double reads as 0
   assigned_ = true;
 }
 

@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
+#include "host/values/ascii.h"
+
 namespace host {
 
 String Upper(const String &s) {
-  std::string out = s.value();
-  for (char &c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+  return ascii::Upper(s.value());
 }
 
 long long Size(const String &s) {

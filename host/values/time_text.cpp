@@ -1,6 +1,8 @@
 // The 12-hour time text, read and written, and the parts of a time.
+#include <array>
 #include <charconv>
 
+#include "host/values/grammar.h"
 #include "host/values/times.h"
 
 namespace host {
@@ -13,64 +15,17 @@ constexpr int kMsPerSecond = 1000, kMsPerMinute = 60 * kMsPerSecond, kMsPerHour 
   throw Failure("\"" + std::string(text) + "\" is not a time: " + std::string(why));
 }
 
-class Reader {
- public:
-  explicit Reader(std::string_view s) : s_(s) {}
-
-  // One to `most` digits; false when there is none.
-  bool Digits(std::size_t most, int &value, std::size_t *count = nullptr) {
-    const std::size_t start = i_;
-    value = 0;
-    while (i_ < s_.size() && i_ - start < most && s_[i_] >= '0' && s_[i_] <= '9')
-      value = value * 10 + (s_[i_++] - '0');
-    if (count) *count = i_ - start;
-    return i_ > start;
-  }
-  bool Take(char c) {
-    if (i_ >= s_.size() || s_[i_] != c) return false;
-    ++i_;
-    return true;
-  }
-  bool Blanks() {
-    const std::size_t start = i_;
-    while (Take(' ')) {
-    }
-    return i_ > start;
-  }
-  // "AM" or "PM" in any case, ending the text; 'A', 'P' or 0 when neither.
-  char Marker() {
-    if (s_.size() - i_ != 2 || (s_[i_ + 1] != 'M' && s_[i_ + 1] != 'm')) return 0;
-    const char c = s_[i_] == 'a' ? 'A' : s_[i_] == 'p' ? 'P' : s_[i_];
-    return c == 'A' || c == 'P' ? c : 0;
-  }
-
- private:
-  std::string_view s_;
-  std::size_t i_ = 0;
-};
-
 }  // namespace
 
 Time::Time(const String &text) {
+  using grammar::TimeFault;
   const std::string_view s = text.view();
-  Reader r(s);
-  int hour = 0, minute = 0, second = 0, fraction = 0;
-  std::size_t fractionDigits = 0;
-  bool shaped = r.Digits(2, hour) && r.Take(':') && r.Digits(2, minute);
-  if (shaped && r.Take(':')) {
-    shaped = r.Digits(2, second);
-    if (shaped && r.Take('.')) shaped = r.Digits(3, fraction, &fractionDigits);
-  }
-  const char marker = shaped && r.Blanks() ? r.Marker() : 0;
-  if (!marker)
+  const grammar::TimeReading r = grammar::ReadTime(s, std::array{grammar::kTwelveHourText});
+  if (r.fault == TimeFault::kShape)
     NotATime(s, s.empty() ? "the text is empty" : "expected h:mm:ss AM or PM, as in 2:05:09 PM");
-  if (hour > 12) NotATime(s, "there is no hour " + std::to_string(hour) + " on a 12-hour clock");
-  if (hour == 0 && marker == 'P') NotATime(s, "hour 0 is read only with AM");
-  if (minute > 59) NotATime(s, "there is no minute " + std::to_string(minute));
-  if (second > 59) NotATime(s, "there is no second " + std::to_string(second));
-  for (std::size_t i = fractionDigits; i < 3; ++i) fraction *= 10;
-  const int hour24 = hour % 12 + (marker == 'P' ? 12 : 0);
-  ms_ = hour24 * kMsPerHour + minute * kMsPerMinute + second * kMsPerSecond + fraction;
+  if (r.fault == TimeFault::kNoSuchHour && r.value == 0) NotATime(s, "hour 0 is read only with AM");
+  if (r.fault != TimeFault::kNone) NotATime(s, grammar::TimeProblem(r));
+  ms_ = r.milliseconds;
   assigned_ = true;
 }
 

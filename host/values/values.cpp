@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "host/values/calendar_names.h"
 #include "host/values/date_check.h"
 
 namespace host {
@@ -34,13 +35,10 @@ std::string Range(long long v, const char *kind, long long lo, long long hi) {
 namespace detail {
 
 std::string DateProblem(long long y, long long m, long long d) {
-  static constexpr const char *months[] = {"January",   "February", "March",    "April",
-                                           "May",       "June",     "July",     "August",
-                                           "September", "October",  "November", "December"};
   if (m < 1 || m > 12) return "there is no month " + Digits(m);
   if (y < Date::kMinYear || y > Date::kMaxYear) return YearOutsideRange(y);
   if (d < 1 || d > civil::LastDayOfMonth(static_cast<int>(y), static_cast<unsigned>(m)))
-    return std::string(months[m - 1]) + " " + Digits(y) + " has no day " + Digits(d);
+    return std::string(kMonthNames[m - 1]) + " " + Digits(y) + " has no day " + Digits(d);
   return {};
 }
 

@@ -4,18 +4,9 @@
 #include <cstring>
 
 #include "cli/arg_text.h"
+#include "host/values/ascii.h"
 
 namespace cli {
-
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 Catalogue::Catalogue(const pelmira_loader::EntryPoints &api) {
   const int count = api.routine_count();
@@ -36,7 +27,8 @@ const pelmira_routine *Catalogue::Find(std::string_view name) {
 std::string Catalogue::Unknown(std::string_view name) const {
   std::string message = "no routine named \"" + std::string(name) + "\"";
   for (const pelmira_routine *r : routines_)
-    if (SameIgnoringCase(name, r->name)) return message + "; did you mean " + r->name + "?";
+    if (host::ascii::EqualIgnoringCase(name, r->name))
+      return message + "; did you mean " + r->name + "?";
   return message + "; pelmira --list shows the routines";
 }
 

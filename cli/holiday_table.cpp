@@ -12,63 +12,28 @@
 #include <filesystem>
 #include <string_view>
 
-#include "host/values/failure.h"
+#include "host/values/ascii.h"
+#include "host/values/grammar.h"
 #include "host/values/holiday_schema.h"
 #include "host/values/sqlite_handles.h"
-#include "host/values/values.h"
 
 namespace cli {
 
 namespace {
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Splits "a<sep>b<sep>c" into its three parts; false unless each is digits.
-bool SplitDigits(std::string_view text, char sep, std::string_view (&parts)[3]) {
-  std::size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t end = i < 2 ? text.find(sep, start) : text.size();
-    if (end == std::string_view::npos) return false;
-    parts[i] = text.substr(start, end - start);
-    if (!AllDigits(parts[i])) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-long long Whole(std::string_view digits) {
-  long long n = 0;
-  for (char c : digits) n = n * 10 + (c - '0');
-  return n;
-}
-
 // Reads a date written YYYY-MM-DD or M/D/YYYY into YYYY-MM-DD; returns why it cannot, or "".
-// The year must have four digits, so that "1/1/24" is not quietly the year 24, and so that
-// the table's text order is its date order.  "2024-12-25" and "12/25/2024" read; "25.12.2024",
-// "12/25/24" and "2023-02-29" are refused.
+// "2024-12-25" and "12/25/2024" read; "25.12.2024", "12/25/24" and "2023-02-29" are refused.
 std::string ReadDate(const std::string &text, std::string &iso) {
+  namespace grammar = host::grammar;
   if (text.empty()) return "the date is missing";
-  std::string_view parts[3];
-  long long y, m, d;
-  if (SplitDigits(text, '-', parts) && parts[0].size() == 4 && parts[1].size() <= 2 &&
-      parts[2].size() <= 2) {
-    y = Whole(parts[0]), m = Whole(parts[1]), d = Whole(parts[2]);
-  } else if (SplitDigits(text, '/', parts) && parts[0].size() <= 2 && parts[1].size() <= 2 &&
-             parts[2].size() == 4) {
-    m = Whole(parts[0]), d = Whole(parts[1]), y = Whole(parts[2]);
-  } else {
+  const grammar::DateReading r = grammar::ReadDate(text, grammar::kHolidayFileDates);
+  if (r.fault == grammar::DateFault::kNoSuchDay)
+    return "\"" + text + "\" is not a date: " + grammar::DateProblem(r);
+  if (r.fault != grammar::DateFault::kNone)
     return "\"" + text + "\" is not a date: write it as YYYY-MM-DD or M/D/YYYY, with a " +
            "four-digit year";
-  }
-  try {
-    host::Date::FromCivil(y, m, d);
-  } catch (const host::Failure &f) {
-    return "\"" + text + "\" is not a date: " + f.what();
-  }
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", r.year, r.month, r.day);
   iso = buf;
   return {};
 }
@@ -143,8 +108,7 @@ std::string ReadHoliday(const Record &record, Holiday &holiday) {
 
 bool IsHeader(const Record &record) {
   if (!record.problem.empty() || record.fields.empty() || record.fields[0].empty()) return false;
-  const char c = record.fields[0][0];
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return host::ascii::IsLetter(record.fields[0][0]);
 }
 
 std::string ReplaceTable(const std::string &target,

@@ -1,13 +1,11 @@
 #include "frontend/validation.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
 
 #include "frontend/orlavo_window.h"
-#include "host/values/dates.h"
 #include "host/values/failure.h"
+#include "host/values/grammar.h"
 
 namespace orlavo {
 
@@ -31,19 +29,10 @@ const std::array<Rule, 9> kRules{{
     {3, "Times", {"nuTimeToNum", "nuTimeDiff"}, SmallInt},
 }};
 
-host::String text(const QString &t) {
-  return host::String(t.toStdString());
-}
+namespace grammar = host::grammar;
 
-bool matches(const char *pattern, const QString &t, QRegularExpressionMatch *match = nullptr) {
-  const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-  QRegularExpressionMatch m = re.match(t);
-  if (match) *match = m;
-  return m.hasMatch();
-}
-
-[[noreturn]] void refuse(const QString &t, const char *what) {
-  throw host::Failure("\"" + t.toStdString() + "\" is not " + what);
+[[noreturn]] void refuse(const std::string &t, const char *what, const std::string &why = {}) {
+  throw host::Failure("\"" + t + "\" is not " + what + (why.empty() ? "" : ": " + why));
 }
 
 }  // namespace
@@ -74,41 +63,32 @@ QString RefusalMessage(EntryType type) {
 host::SmallInt ReadSmallInt(const QString &input) {
   const QString t = input.trimmed();
   if (t.isEmpty()) return host::SmallInt::Blank();
-  return host::SmallInt(text(t));
+  return host::SmallInt(host::String(t.toStdString()));
 }
 
 host::Date ReadDate(const QString &input) {
-  const QString t = input.trimmed();
-  if (t.isEmpty()) return host::Date::Blank();
-  QRegularExpressionMatch m;
-  if (matches(R"((\d{1,2})/(\d{1,2})/(\d{2}))", t, &m)) {
-    const int yy = m.captured(3).toInt();
-    const int year = yy < 50 ? 2000 + yy : 1900 + yy;
-    return host::DateVal(text(m.captured(1) + "/" + m.captured(2) + "/" + QString::number(year)));
-  }
-  if (matches(R"(\d{1,2}/\d{1,2}/\d{4})", t)) return host::DateVal(text(t));
-  if (matches(R"((\d{4})-(\d{2})-(\d{2}))", t, &m))
-    return host::Date::FromCivil(m.captured(1).toInt(), m.captured(2).toInt(),
-                                 m.captured(3).toInt());
-  refuse(t, "a date");
+  const std::string t = input.trimmed().toStdString();
+  if (t.empty()) return host::Date::Blank();
+  const grammar::DateReading r = grammar::ReadDate(t, grammar::kWorkbenchDates);
+  if (r.fault != grammar::DateFault::kNone) refuse(t, "a date", grammar::DateProblem(r));
+  return r.date;
 }
 
 host::Time ReadTime(const QString &input) {
-  const QString t = input.trimmed();
-  if (t.isEmpty()) return host::Time::Blank();
-  QRegularExpressionMatch m;
-  if (matches(R"((\d{1,2}):(\d{2})(?::(\d{2}))?)", t, &m))
-    return host::Time::FromParts(m.captured(1).toInt(), m.captured(2).toInt(),
-                                 m.captured(3).toInt());
-  if (matches(R"(\d{1,2}:\d{1,2}(:\d{1,2})? +[AaPp][Mm])", t)) return host::Time(text(t));
-  refuse(t, "a time");
+  const std::string t = input.trimmed().toStdString();
+  if (t.empty()) return host::Time::Blank();
+  const grammar::TimeReading r = grammar::ReadTime(t, grammar::kWorkbenchTimes);
+  if (r.fault != grammar::TimeFault::kNone) refuse(t, "a time", grammar::TimeProblem(r));
+  return host::Time::FromMilliseconds(r.milliseconds);
 }
 
 host::Number ReadNumber(const QString &input) {
-  const QString t = input.trimmed();
-  if (t.isEmpty()) return host::Number::Blank();
-  if (!matches(R"([+-]?(\d+(\.\d*)?|\.\d+))", t)) refuse(t, "a number");
-  return host::Number(text(t));
+  const std::string t = input.trimmed().toStdString();
+  if (t.empty()) return host::Number::Blank();
+  const grammar::NumberReading r = grammar::ReadNumber(t, grammar::kPlainDecimal);
+  if (r.fault == grammar::NumberFault::kShape) refuse(t, "a number");
+  if (r.fault == grammar::NumberFault::kTooLarge) refuse(t, "a number", "it is too large");
+  return host::Number(r.value);  // a magnitude below the least double reads as 0
 }
 
 QString Normalise(EntryType type, const QString &input) {

@@ -36,13 +36,15 @@ QString RefusalMessage(EntryType type);
 // ReadSmallInt: a whole number from -32768 to 32767, optionally signed: "12", "-7";
 // refuses "1.5", "40000".
 host::SmallInt ReadSmallInt(const QString &text);
-// ReadDate: "M/D/YY" (00 to 49 are 2000 to 2049, 50 to 99 are 1950 to 1999), "M/D/YYYY"
-// or "YYYY-MM-DD", a day that its month has: "6/18/95", "1995-06-18"; refuses "2/30/1995".
+// ReadDate: the grammar's kWorkbenchDates, "M/D/YY" (00 to 49 are 2000 to 2049, 50 to 99
+// are 1950 to 1999), "M/D/YYYY" or "YYYY-MM-DD", a day that its month has: "6/18/95",
+// "1995-06-18"; refuses "2/30/1995".
 host::Date ReadDate(const QString &text);
-// ReadTime: "h:mm[:ss] AM|PM" or 24-hour "HH:MM[:SS]": "2:30 PM", "14:30:15"; refuses
-// "25:00", "x".
+// ReadTime: the grammar's kWorkbenchTimes, "h:mm[:ss] AM|PM" or 24-hour "HH:MM[:SS]":
+// "2:30 PM", "14:30:15"; refuses "25:00", "x".
 host::Time ReadTime(const QString &text);
-// ReadNumber: plain decimals with an optional sign: "12.5", "-.25"; refuses "1e3", "abc".
+// ReadNumber: the grammar's kPlainDecimal, decimals with an optional sign: "12.5", "-.25";
+// refuses "1e3", "abc".
 host::Number ReadNumber(const QString &text);
 
 // The value of `text` as `type`, written in its display form ("6/18/1995", "2:30:00 PM");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/values/ascii.h"
 #include "host/values/numbers.h"
 #include "host/values/texts.h"
 #include "routines/routines.h"
@@ -73,13 +74,6 @@ HoursMinutes ClockOfDay(const Number &decimal, const String &stHMS) {
   throw Failure("\"" + text.value() + "\" is not a 24-hour time: " + why);
 }
 
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 }  // namespace
 
 String stCTtoMT(Time tmCivTime) {
@@ -119,7 +113,7 @@ Time tmMTtoCT(const String &stMilTime) {
   const String hour = pieces[1], minutes = pieces[2];
   // "-" separates, so a leading minus leaves the hour empty: "-5:30" has no hour.
   if (hour.view().empty()) NotMilitaryTime(stMilTime, "it does not start with an hour");
-  if (!AllDigits(hour.view()))
+  if (!host::ascii::AllDigits(hour.view()))
     NotMilitaryTime(stMilTime, "the hour \"" + hour.value() + "\" is not a whole number");
   SmallInt siHour;
   try {
@@ -130,7 +124,7 @@ Time tmMTtoCT(const String &stMilTime) {
   const long long hour24 = siHour.value() > 23 ? host::Mod(siHour.value(), 24) : siHour.value();
   // Checked here rather than left to Time, whose message would quote the built text.
   const std::string_view m = minutes.view();
-  if (m.size() > 2 || !AllDigits(m) || (m.size() == 2 && m > "59"))
+  if (m.size() > 2 || !host::ascii::AllDigits(m) || (m.size() == 2 && m > "59"))
     NotMilitaryTime(stMilTime, "the minutes must be one or two digits from 0 to 59, not \"" +
                                    minutes.value() + "\"");
   return Time(CivilText(static_cast<int>(hour24), m));

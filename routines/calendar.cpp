@@ -25,16 +25,6 @@ namespace {
 using host::DateVal;
 using host::Failure;
 
-// A blank argument has no day, month or year to build on: refuse it by name.
-void RequireGiven(const Date &daDate) {
-  if (!daDate.IsAssigned()) throw Failure("no date given: daDate is blank");
-}
-
-long long Given(const SmallInt &siShift) {
-  if (!siShift.IsAssigned()) throw Failure("no shift given: siShift is blank");
-  return siShift.value();
-}
-
 // Joins the pieces of a date text, numbers written as String writes them: plain digits, a
 // minus sign for a negative. Every call builds one or two texts, and joining Strings piece
 // by piece cost a third of a call, so the text is built in place.
@@ -103,33 +93,27 @@ Date FirstDayOf(const Quarter &q) {
 }  // namespace
 
 Date daFirstDOM(Date daDate) {
-  RequireGiven(daDate);
   return DateVal(Text(Month(daDate), "/01/", Year(daDate)));
 }
 
 Date daLastDOM(Date daDate) {
-  RequireGiven(daDate);
   return DateVal(Text(Month(daDate), "/", host::DaysInMonth(daDate), "/", Year(daDate)));
 }
 
 Date daFirstDOY(Date daDate) {
-  RequireGiven(daDate);
   return DateVal(Text("01/01/", Year(daDate)));
 }
 
 Date daLastDOY(Date daDate) {
-  RequireGiven(daDate);
   return DateVal(Text("12/31/", Year(daDate)));
 }
 
 Date daFirstDOQ(Date daDate, SmallInt siShift) {
-  RequireGiven(daDate);
-  return FirstDayOf(ShiftQuarter(daDate, Given(siShift)));
+  return FirstDayOf(ShiftQuarter(daDate, siShift.value()));
 }
 
 Date daLastDOQ(Date daDate, SmallInt siShift) {
-  RequireGiven(daDate);
-  const long long siNewShift = Given(siShift) + 1;  // 32768 for the largest shift
+  const long long siNewShift = siShift.value() + 1;  // 32768 for the largest shift
   const Quarter next = ShiftQuarter(daDate, siNewShift);
   // The day before a first quarter starts lies in the year before, the result's year: check
   // that one. The quarter after the last supported year starts in a year no Date holds, so
@@ -142,8 +126,7 @@ Date daLastDOQ(Date daDate, SmallInt siShift) {
 }
 
 Date daNewMonth(Date daDate, SmallInt siShift) {
-  RequireGiven(daDate);
-  const long long shift = Given(siShift);
+  const long long shift = siShift.value();
   const long long siCurrDay = Day(daDate);
   const long long siCurrMth = Month(daDate);
   const long long siCurrYear = Year(daDate);
@@ -163,8 +146,7 @@ Date daNewMonth(Date daDate, SmallInt siShift) {
 }
 
 Date daNewYear(Date daDate, SmallInt siShift) {
-  RequireGiven(daDate);
-  const long long shift = Given(siShift);
+  const long long shift = siShift.value();
   const long long siCurrDay = Day(daDate);
   const long long siCurrMth = Month(daDate);
   const long long siCurrYear = Year(daDate);
@@ -174,12 +156,10 @@ Date daNewYear(Date daDate, SmallInt siShift) {
 }
 
 SmallInt siDaysRem(Date daDate) {
-  RequireGiven(daDate);
   return SmallInt(daLastDOY(daDate) - daDate);
 }
 
 String stAbrYear(Date daDate) {
-  RequireGiven(daDate);
   String year(static_cast<long long>(Year(daDate)));
   // Years 1 to 9 get a leading zero, so the result is always two characters: year 5 gives
   // "05", as 2005 does.

@@ -34,7 +34,6 @@ char *WriteWhole(char *out, int v) {
 }  // namespace
 
 Date atEaster(Opening &lib, SmallInt siYear) {
-  if (!siYear.IsAssigned()) throw host::Failure("no year given: siYear is blank");
   if (siYear.value() < 1584) {
     lib.MsgInfo("Error",
                 "You have entered an incorrect value.\nplease enter a year later than 1583");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pelmira.h"
+#include "routines/blank_arguments.h"
 #include "routines/catalogue.h"
 #include "routines/opening.h"
 
@@ -80,6 +81,7 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
     return PELMIRA_BAD_ARGUMENTS;
   }
   try {
+    routines::RefuseUndefinedBlanks(entry->routine, args);
     entry->invoke(*lib, args, result);
     return PELMIRA_OK;
   } catch (const std::bad_alloc &) {

@@ -1,6 +1,8 @@
 // The routines of the library, callable inside it. Every one takes its arguments by value
 // (strings by const reference) and either returns a value of its result type or throws
 // host::Failure; routines that use the library-wide tables or show a box take the opening.
+// A call through the catalogue never hands a routine a blank it has no meaning for: those
+// are refused before it runs (blank_arguments.h).
 #pragma once
 
 #include "host/values/values.h"

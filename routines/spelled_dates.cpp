@@ -58,7 +58,6 @@ Layout LayoutOf(const String &stOutput) {
 
 String stAbrDOM(Opening &lib, Date daDate, const String &stOutput) {
   if (!lib.ayFullMth[1].IsAssigned()) FillNames(lib);
-  if (!daDate.IsAssigned()) throw host::Failure("no date given: daDate is blank");
 
   const Layout layout = LayoutOf(stOutput);
   const int siDay = host::Day(daDate);

@@ -49,12 +49,6 @@ bool WeekEndsInNextYear(Date daDate2, int siWeekend) {
 }  // namespace
 
 SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
-  if (!daDate.IsAssigned()) throw host::Failure("no date given: daDate is blank");
-  if (!stWeekend.IsAssigned())
-    throw host::Failure(
-        "no week-ending day given: stWeekend is blank; expected \"1\" (Sunday) to \"7\" "
-        "(Saturday)");
-
   char text[12] = "01/01/";  // up to "01/01/32767"
   char *end = std::to_chars(text + 6, text + sizeof text, host::Year(daDate)).ptr;
   const Date daJan1Date = host::DateVal(String(std::string_view(text, end)));

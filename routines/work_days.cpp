@@ -17,6 +17,7 @@
 #include "host/values/dates.h"
 #include "host/values/holiday_schema.h"
 #include "host/values/tcursor.h"
+#include "routines/blank_arguments.h"
 #include "routines/routines.h"
 
 namespace routines {
@@ -24,12 +25,6 @@ namespace routines {
 namespace {
 
 using host::Failure;
-
-// The day number of a date argument; a blank one is refused with `what`.
-int GivenDays(const Date &date, const char *what) {
-  if (!date.IsAssigned()) throw Failure(what);
-  return date.days();
-}
 
 bool IsWeekend(const Date &date) {
   const std::string_view dow = host::Dow(date);
@@ -59,11 +54,11 @@ long long Adjustment(const Date &daDate1, long long nuSdow, long long nuAddDays)
 }  // namespace
 
 LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1) {
-  const int first = GivenDays(daDate1, "no start date given: daDate1 is blank");
-  const int last = GivenDays(daDate2, "no end date given: daDate2 is blank");
+  const int first = daDate1.days(), last = daDate2.days();
   if (last <= first) return LongInt(0);
+  // Only a span that holds days asks whether the start counts, so only then is a blank wrong.
   if (!ynInclDate1.IsAssigned())
-    throw Failure("no choice given: ynInclDate1 is blank (True counts the start date)");
+    throw Failure(NoValueGiven("choice", "ynInclDate1", " (True counts the start date)"));
   const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
 
   const bool needsLoad = lib.dyFhols.Size() == 0 && lib.tcHols.Changed();

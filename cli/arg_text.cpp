@@ -19,7 +19,7 @@ std::string ReadDate(std::string_view text, int32_t &days) {
   const grammar::DateReading r = grammar::ReadDate(text, grammar::kCommandLineDates);
   switch (r.fault) {
     case grammar::DateFault::kNone:
-      days = r.date.days();
+      days = r.days;
       return {};
     case grammar::DateFault::kNoSuchDay:
       return grammar::DateProblem(r);

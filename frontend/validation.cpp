@@ -71,7 +71,7 @@ host::Date ReadDate(const QString &input) {
   if (t.empty()) return host::Date::Blank();
   const grammar::DateReading r = grammar::ReadDate(t, grammar::kWorkbenchDates);
   if (r.fault != grammar::DateFault::kNone) refuse(t, "a date", grammar::DateProblem(r));
-  return r.date;
+  return host::Date::FromDays(r.days);
 }
 
 host::Time ReadTime(const QString &input) {

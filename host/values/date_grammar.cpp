@@ -13,12 +13,10 @@ namespace {
 struct DateField {
   char letter;
   const char *name;
-  DigitCount DateForm::*digits;
 };
 
-// In the order in which a form's fields are checked.
-constexpr DateField kFields[] = {
-    {'M', "month", &DateForm::month}, {'D', "day", &DateForm::day}, {'Y', "year", &DateForm::year}};
+// By field index; a form with fields too wide reports the first of them in this order.
+constexpr DateField kFields[] = {{'M', "month"}, {'D', "day"}, {'Y', "year"}};
 constexpr int kFieldCount = static_cast<int>(std::size(kFields));
 
 // The index of a pattern's field letter in kFields.
@@ -26,28 +24,35 @@ constexpr int FieldOf(char letter) {
   return letter == 'M' ? 0 : letter == 'D' ? 1 : 2;
 }
 
+constexpr DigitCount DigitsOf(const DateForm &form, int field) {
+  return field == 0 ? form.month : field == 1 ? form.day : form.year;
+}
+
 // Matches `text` against one form's pattern in one pass over both, into `r`; a fit or
 // kNoSuchDay leaves the date's parts. The reading is filled in place rather than returned
 // from here: copying it whole right after its parts are stored one by one stalls the loads.
 void Fit(std::string_view text, const DateForm &form, DateReading &r) {
   r.fault = DateFault::kShape;
-  // A field's value is gathered up to this many digits; any more are only counted.
-  constexpr std::size_t kMostGathered = 6;
   const char *t = text.data();
   const char *const tEnd = t + text.size();
   const char *p = form.pattern.data();
   const char *const pEnd = p + form.pattern.size();
-  std::size_t length[kFieldCount] = {};
-  long long value[kFieldCount] = {};
+  int value[kFieldCount] = {};
+  int tooWide = kFieldCount;  // none
+  std::ptrdiff_t yearDigits = 0;
   for (; p != pEnd; ++p) {
     if (*p == '%' && p[1] != '%') {
       const int field = FieldOf(*++p);
+      const DigitCount count = DigitsOf(form, field);
       const char *const start = t;
-      long long v = 0;
+      int v = 0;  // of the first `most` digits, at most 9; the rest are only counted
       for (; t != tEnd && ascii::IsDigit(*t); ++t)
-        if (static_cast<std::size_t>(t - start) < kMostGathered) v = v * 10 + (*t - '0');
+        if (t - start < count.most) v = v * 10 + (*t - '0');
+      const std::ptrdiff_t digits = t - start;
+      if (digits < count.least) return;
+      if (digits > count.most && field < tooWide) tooWide = field;
       value[field] = v;
-      length[field] = static_cast<std::size_t>(t - start);
+      if (field == 2) yearDigits = digits;
       continue;
     }
     p += *p == '%';  // "%%" matches one '%'
@@ -55,26 +60,21 @@ void Fit(std::string_view text, const DateForm &form, DateReading &r) {
     ++t;
   }
   if (t != tEnd) return;
-  for (int i = 0; i < kFieldCount; ++i) {
-    const DigitCount count = form.*kFields[i].digits;
-    if (length[i] < count.least) return;
-    if (length[i] > count.most) {
-      r.fault = DateFault::kTooManyDigits;
-      r.field = kFields[i].letter;
-      r.most = count.most;
-      return;
-    }
+  if (tooWide < kFieldCount) {
+    r.fault = DateFault::kTooManyDigits;
+    r.field = kFields[tooWide].letter;
+    r.most = DigitsOf(form, tooWide).most;
+    return;
   }
-  if (form.centuryWindow && length[2] == 2) value[2] += value[2] < 50 ? 2000 : 1900;
-  r.month = static_cast<int>(value[0]), r.day = static_cast<int>(value[1]),
-  r.year = static_cast<int>(value[2]);  // six digits at most
+  r.month = value[0], r.day = value[1], r.year = value[2];
+  if (form.centuryWindow && yearDigits == 2) r.year += r.year < 50 ? 2000 : 1900;
   if (!host::detail::IsDate(r.year, r.month, r.day)) {
     r.fault = DateFault::kNoSuchDay;
     return;
   }
   r.fault = DateFault::kNone;
-  r.date = Date::FromDays(
-      civil::DaysFromCivil(r.year, static_cast<unsigned>(r.month), static_cast<unsigned>(r.day)));
+  r.days =
+      civil::DaysFromCivil(r.year, static_cast<unsigned>(r.month), static_cast<unsigned>(r.day));
 }
 
 }  // namespace

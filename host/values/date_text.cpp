@@ -69,14 +69,14 @@ civil::YearMonthDay Civil(const Date &d) {
 std::optional<Date> TryDateVal(std::string_view text) {
   const DateReading r = grammar::ReadDate(text, kDateValForms);
   if (r.fault != DateFault::kNone) return std::nullopt;
-  return r.date;
+  return Date::FromDays(r.days);
 }
 
 Date DateVal(const String &text) {
   const std::string_view source = text.view();
   const DateReading r = grammar::ReadDate(source, kDateValForms);
   if (r.fault != DateFault::kNone) Refuse(source, r, "expected month/day/year, as in 6/18/1995");
-  return r.date;
+  return Date::FromDays(r.days);
 }
 
 Date FormatStringToDate(const String &text, std::string_view format) {
@@ -85,7 +85,7 @@ Date FormatStringToDate(const String &text, std::string_view format) {
   form.pattern = FormatPattern(format);
   const DateReading r = grammar::ReadDate(source, std::array{form});
   if (r.fault != DateFault::kNone) Refuse(source, r, "it does not match the format ", format);
-  return r.date;
+  return Date::FromDays(r.days);
 }
 
 namespace {

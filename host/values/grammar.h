@@ -18,7 +18,7 @@
 
 namespace host::grammar {
 
-// How many digits a field of a form may have.
+// How many digits a field of a form may have; `most` is at most 9.
 struct DigitCount {
   unsigned char least, most;
 };
@@ -76,7 +76,7 @@ struct DateReading {
   char field = 0;                    // with kTooManyDigits: 'M', 'D' or 'Y' ...
   unsigned char most = 0;            // ... and the most digits it may have
   int year = 0, month = 0, day = 0;  // with kNone and kNoSuchDay, the window applied
-  Date date;                         // with kNone
+  int32_t days = 0;                  // with kNone: days since 1970-01-01
 };
 
 // Reads `text` by the first of `forms` that fits it. With kMonthDayYear, "2/29/1996" is 29

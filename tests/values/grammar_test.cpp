@@ -64,7 +64,7 @@ TEST(ReadDate, EachFormTakesItsTextsAndRefusesOthers) {
     const DateReading r = ReadDate(c.text, c.set);
     EXPECT_EQ(r.fault, c.fault) << c.forms << " \"" << c.text << "\"";
     if (c.fault == kNone && r.fault == kNone) {
-      EXPECT_EQ(r.date.days(), civil::DaysFromCivil(c.y, c.m, c.d)) << c.forms << " " << c.text;
+      EXPECT_EQ(r.days, civil::DaysFromCivil(c.y, c.m, c.d)) << c.forms << " " << c.text;
     }
   }
 }

@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/values/values.h"
-
 namespace host::grammar {
 
 // How many digits a field of a form may have; `most` is at most 9.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace host::forms {
@@ -326,17 +327,19 @@ bool Form::keyPressed(QObject *watched, QKeyEvent *key) {
   }
 }
 
+// The press that a refused focus move belongs to is the next one delivered; its release goes
+// with it. Each press settles both, because a release can be lost: while a refusal's modal
+// box is up, the window system drops the release of the click that caused it.
 bool Form::mousePressed(QObject *, QMouseEvent *mouse) {
   // Only the first delivery; copies passed up to the parents are not spontaneous.
-  return mouse->spontaneous() && swallowClick_;
+  if (!mouse->spontaneous()) return false;
+  swallowRelease_ = std::exchange(swallowPress_, false);
+  return swallowRelease_;
 }
 
 bool Form::mouseReleased(QObject *watched, QMouseEvent *mouse) {
   if (!mouse->spontaneous()) return false;
-  if (swallowClick_) {
-    swallowClick_ = false;
-    return true;
-  }
+  if (std::exchange(swallowRelease_, false)) return true;
   EventKind kind;
   if (mouse->button() == Qt::LeftButton)
     kind = EventKind::mouseUp;
@@ -372,7 +375,7 @@ void Form::focusMoved(QObject *watched, QFocusEvent *focus, bool in) {
   auto *entry = dynamic_cast<EntryField *>(target);
   if (!entry || watched != entry->editor() || entry->commit()) return;
   entry->editor()->setFocus(Qt::OtherFocusReason);
-  swallowClick_ = focus->reason() == Qt::MouseFocusReason;
+  swallowPress_ = focus->reason() == Qt::MouseFocusReason;
 }
 
 UIObject *ActiveObject::object() const {

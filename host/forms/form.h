@@ -123,7 +123,8 @@ class Form : public QObject {
   QPointer<QWidget> lastKeyWidget_;
   bool open_ = false;
   bool closing_ = false;
-  bool swallowClick_ = false;
+  bool swallowPress_ = false;
+  bool swallowRelease_ = false;
   QEventLoop *waitLoop_ = nullptr;
 };
 

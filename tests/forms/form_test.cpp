@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <QtTest>
 
 #include "host/forms/form.h"
@@ -295,6 +296,41 @@ class FormTest : public QObject {
     QTest::keyClick(form->editor(), Qt::Key_Escape);
     QCOMPARE(form->editor()->text(), "old");
     clickRadio(b);
+    QCOMPARE(form->radio->Value(), "b");
+  }
+
+  // Through the window system, as a user clicks: the refusal's box is modal, so the release
+  // of the refused click never reaches the form. The next click must still choose.
+  void aClickAfterARefusalBoxWasClosedChooses() {
+    openShown();
+    SetMessageSink({});
+    form->entry->onChangeValue([](ValueEvent &e) {
+      if (e.newValue() != "bad") return;
+      e.DisableDefault();
+      e.SetErrorCode(CanNotDepart);
+      MsgStop("Refused", "bad");
+    });
+    QTest::keyClicks(form->editor(), "bad");
+    auto *b = form->radio->widget()->findChild<QRadioButton *>("b");
+    QWindow *window = form->window()->windowHandle();
+    const QPoint onB = b->mapTo(form->window(), QPoint(6, b->height() / 2));
+    bool boxShown = false;
+    QTimer::singleShot(0, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      boxShown = box != nullptr;
+      QTest::mouseRelease(window, Qt::LeftButton, {}, onB);
+      if (box) box->accept();
+    });
+    QTest::mousePress(window, Qt::LeftButton, {}, onB);
+    QVERIFY(boxShown);
+    // No window manager gives the window back its activation here.
+    form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form->window()));
+    QVERIFY(form->editor()->hasFocus());
+    QVERIFY(form->radio->Value().isEmpty());
+
+    QTest::keyClick(form->editor(), Qt::Key_Escape);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onB);
     QCOMPARE(form->radio->Value(), "b");
   }
 

@@ -37,7 +37,7 @@ struct Command {
 constexpr Command kCommands[] = {
     // The window's close handler shows the host's toolbar again.
     {MenuFileExit, [](OrlavoWindow &window) { window.Close(); }},
-    {MenuHelpAbout, [](OrlavoWindow &window) { uvHelpAbout(window.quissetPath()); }},
+    {MenuHelpAbout, [](OrlavoWindow &window) { uvHelpAbout(window); }},
     {MenuHelpContents, helpNotImplemented},
     {MenuHelpSearch, helpNotImplemented},
 };
@@ -65,9 +65,9 @@ bool appExpertMenuAction(OrlavoWindow &window, const MenuEvent &event) {
   return false;
 }
 
-void uvHelpAbout(const QString &stQuisset) {
+void uvHelpAbout(const OrlavoWindow &window) {
   FormModule fmQuisset;
-  if (!fmQuisset.Open(stQuisset)) {
+  if (!fmQuisset.Open(window.quissetPath(), &window)) {
     MsgStop("Error", "Can't open the About form.");
     return;
   }

@@ -5,8 +5,6 @@
 // letters only.
 #pragma once
 
-#include <QString>
-
 #include "host/forms/events.h"
 
 namespace host::forms {
@@ -24,8 +22,8 @@ void appExpertBuildMenu(host::forms::Form &window);
 // false for any other command, whose default handling then goes on.
 bool appExpertMenuAction(OrlavoWindow &window, const host::forms::MenuEvent &event);
 
-// Opens the About module at `stQuisset` as a window of its own, waits until the user has
-// dismissed it and closes it; or reports that it cannot be opened.
-void uvHelpAbout(const QString &stQuisset);
+// Opens the About module at the window's `stQuisset` as a dialog of `window`, waits until the
+// user has dismissed it and closes it; or reports that it cannot be opened.
+void uvHelpAbout(const OrlavoWindow &window);
 
 }  // namespace orlavo

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -133,10 +134,27 @@ void Form::Open() {
   open(opening);
   opening.finish();
   if (!open_) return;
-  if (!window_->isVisible()) window_->show();
+  if (!window_->isVisible()) {
+    if (owner_) placeOverOwner();
+    window_->show();
+  }
   Event arriving(nullptr);
   arrive(arriving);
   arriving.finish();
+}
+
+void Form::setOwner(const Form &owner) {
+  owner_ = &owner;
+  window_->setWindowFlag(Qt::Dialog);
+}
+
+void Form::placeOverOwner() {
+  window_->adjustSize();
+  QRect placed(QPoint(), window_->size());
+  placed.moveCenter(owner_->window()->geometry().center());
+  window_->move(placed.topLeft());
+  window_->winId();
+  window_->windowHandle()->setTransientParent(owner_->window()->windowHandle());
 }
 
 void Form::openObjects(UIObject &object) {

@@ -53,6 +53,9 @@ class Form : public QObject {
 
   void Open();
   void Close();
+  // Makes this form a dialog of `owner`: tied to it for the window system, and shown centred
+  // over it by Open(). Called before Open().
+  void setOwner(const Form &owner);
   // True from Open() until the window has closed.
   bool isOpen() const { return open_; }
   // Blocks the caller in a nested event loop until this form calls FormReturn() or closes;
@@ -107,12 +110,14 @@ class Form : public QObject {
   void openObjects(UIObject &container);
   void closeObjects(UIObject &container);
   void closeWindow();
+  void placeOverOwner();
   bool keyPressed(QObject *watched, QKeyEvent *key);
   bool mouseReleased(QObject *watched, QMouseEvent *mouse);
   bool mousePressed(QObject *watched, QMouseEvent *mouse);
   void focusMoved(QObject *watched, QFocusEvent *focus, bool in);
 
   std::unique_ptr<Window> window_;
+  QPointer<const Form> owner_;
   QMenuBar *menuBar_;
   QToolBar *toolbar_;
   std::unique_ptr<Page> page_;

@@ -26,7 +26,7 @@ void FormModule::Unload::operator()(void *handle) const {
   dlclose(handle);
 }
 
-bool FormModule::Open(const QString &path) {
+bool FormModule::Open(const QString &path, const Form *owner) {
   Close();
   if (path.isEmpty()) return false;
   std::unique_ptr<void, Unload> module(dlopen(modulePath(path).c_str(), RTLD_NOW | RTLD_LOCAL));
@@ -38,6 +38,7 @@ bool FormModule::Open(const QString &path) {
   module_ = std::move(module);
   form_ = std::move(form);
   form_->window()->setWindowModality(Qt::ApplicationModal);
+  if (owner) form_->setOwner(*owner);
   form_->Open();
   return true;
 }

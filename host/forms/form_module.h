@@ -32,9 +32,10 @@ class FormModule {
   FormModule &operator=(const FormModule &) = delete;
   ~FormModule() { Close(); }
 
-  // Loads the module at `path` and opens its form, modal to the program. False, with nothing
-  // loaded, when the file cannot be loaded, exports no factory, or the factory makes no form.
-  bool Open(const QString &path);
+  // Loads the module at `path` and opens its form, modal to the program; with an `owner`, as
+  // that form's dialog, centred over it. False, with nothing loaded, when the file cannot be
+  // loaded, exports no factory, or the factory makes no form.
+  bool Open(const QString &path, const Form *owner = nullptr);
   // Blocks until the form calls FormReturn() or closes; returns at once when none is open.
   void Wait();
   // Closes the form if it is still open, destroys it and unloads the module. Does nothing

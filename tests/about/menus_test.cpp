@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <dlfcn.h>
 
@@ -241,6 +242,26 @@ class MenusTest : public QObject {
     }
     QTest::qWait(20);
     QCOMPARE(driver.shown, 0);
+  }
+
+  void theAboutWindowIsADialogOfTheMainWindowCentredOverIt() {
+    Workbench bench(kQuisset);
+    QWidget *main = bench.window.window();
+    QWindow *transientParent = nullptr;
+    Qt::WindowType type = Qt::Widget;
+    QPoint offCentre;
+    AboutDriver driver([&](QWidget *about) {
+      transientParent = about->windowHandle()->transientParent();
+      type = about->windowType();
+      offCentre = about->geometry().center() - main->geometry().center();
+      QTest::keyClick(about, Qt::Key_Space);
+    });
+    QVERIFY(bench.choose("&Help", "&About"));
+    QCOMPARE(driver.shown, 1);
+    QCOMPARE(transientParent, main->windowHandle());
+    QCOMPARE(type, Qt::Dialog);
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
   }
 
   // Each About command opens the module afresh and waits until the About window returns;

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "frontend/application.h"
 #include "frontend/orlavo_window.h"
 
 namespace {
 
 void describe(QCommandLineParser &parser) {
-  QCoreApplication::setApplicationName("orlavo");
-  QCoreApplication::setApplicationVersion(MERIDANE_VERSION);
+  orlavo::NameApplication(MERIDANE_VERSION);
   parser.setApplicationDescription(
       "The Meridane date and time workbench. Start it in a directory that holds Orlavo.Ini, "
       "whose first line is [ORLAVO] and whose lines stPelmira=PATH and stQuisset=PATH name the "
@@ -34,7 +34,6 @@ int main(int argc, char *argv[]) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Meridane Orlavo");
   QCommandLineParser parser;
   describe(parser);
   parser.process(app);

@@ -55,7 +55,8 @@ T first(const QByteArray &value) {
   return t;
 }
 
-// Runs `act` on the modal window that the next call opens, once it is on screen.
+// Runs `act` on the modal window that the next call opens, once it is on screen. A window
+// that the action leaves standing is closed after a while, so that a failure cannot hang.
 void onModalWindow(std::function<void(QWidget *)> act) {
   auto *poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, act] {
@@ -64,6 +65,7 @@ void onModalWindow(std::function<void(QWidget *)> act) {
     poll->stop();
     poll->deleteLater();
     act(modal);
+    QTimer::singleShot(2000, modal, [modal] { modal->close(); });
   });
   poll->start(10);
 }

@@ -11,4 +11,8 @@ void NameApplication(const QString &version) {
   QGuiApplication::setDesktopFileName("orlavo");
 }
 
+QIcon ProgramIcon() {
+  return QIcon(":/orlavo/orlavo.png");
+}
+
 }  // namespace orlavo

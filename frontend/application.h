@@ -1,7 +1,7 @@
 // What the program tells the desktop about itself.
 #pragma once
 
-class QString;
+#include <QIcon>
 
 namespace orlavo {
 
@@ -9,5 +9,8 @@ namespace orlavo {
 // No display name is set: the window system would append it to every window's and box's
 // title.
 void NameApplication(const QString &version);
+
+// The program's icon, the picture that orlavo.desktop names too.
+QIcon ProgramIcon();
 
 }  // namespace orlavo

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "frontend/application.h"
 #include "frontend/menus.h"
 #include "frontend/pages.h"
 
@@ -19,6 +20,7 @@ constexpr QSize kPageTwips{9604, 6336};
 }  // namespace
 
 OrlavoWindow::OrlavoWindow() : Form("Meridane Orlavo - Date and Time Workbench", kPageTwips) {
+  window()->setWindowIcon(ProgramIcon());
   useCompactFont();
   createSelector();
   createRoutineBoxes();

@@ -50,6 +50,14 @@ class StartupTest : public QObject {
     QVERIFY(!w.scrollBar());
   }
 
+  void theWindowCarriesTheProgramsIcon() {
+    Workbench w;
+    w.open();
+    const QIcon icon = w.window().window()->windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(!icon.pixmap(48).isNull());
+  }
+
   void everyObjectHasItsName() {
     Workbench w;
     for (const char *name : {"SelectFLD", "DateGroupBOX", "DateRoutinesFLD", "TimeGroupBOX",

@@ -184,8 +184,10 @@ EntryField::EntryField(UIObject &container, QString name, const QRect &twips, in
   } else {
     display_ = new QPlainTextEdit(widget());
     display_->setObjectName("edit");
+    // Read-only, but the user may select what it shows and copy it.
     display_->setReadOnly(true);
-    display_->setFocusPolicy(Qt::NoFocus);
+    display_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    display_->setFocusPolicy(Qt::ClickFocus);
     display_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   arrange();

@@ -159,7 +159,8 @@ class TextBox : public UIObject {
 // leaving the entry (Tab, a click on another object that takes the focus), by Enter, or
 // through Active.Action(EditCommitField); Escape undoes the typing. A changed text raises
 // `changeValue` with the proposed value; unless the handler refuses it, the entry takes the
-// value and raises `newValue`. A taller area only shows values (text breaks included).
+// value and raises `newValue`. A taller area only shows values (text breaks included); the
+// user may select them with the mouse or the keyboard and copy them, not change them.
 class EntryField : public UIObject {
  public:
   EntryField(UIObject &container, QString name, const QRect &twips, int lines = 1);

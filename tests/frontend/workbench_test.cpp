@@ -1,4 +1,6 @@
 // The workbench's pages, mode changes, Reset and Run, driven through the window.
+#include <QClipboard>
+
 #include "workbench_fixture.h"
 
 using namespace testing_workbench;
@@ -222,6 +224,27 @@ class WorkbenchTest : public QObject {
     w.run();
     QCOMPARE(w.output(), "Sunday, \nJune 18th, 1995");
     QCOMPARE(w.object("OutputFLD")->findChild<QPlainTextEdit *>("edit")->blockCount(), 2);
+  }
+
+  void theResultCanBeSelectedAndCopiedButNotChanged() {
+    Workbench w;
+    w.open();
+    w.type(1, "1995");
+    w.run();
+    auto *result = w.object("OutputFLD")->findChild<QPlainTextEdit *>("edit");
+    QWidget *area = result->viewport();
+    const int y = result->cursorRect(QTextCursor(result->document())).center().y();
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, y));
+    QTest::mouseMove(area, QPoint(area->width() - 2, y));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 2, y));
+    QCOMPARE(result->textCursor().selectedText(), "4/16/1995");
+    // The keyboard goes where the focus is, as a user's does.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "4/16/1995");
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(w.output(), "4/16/1995");
   }
 
   void runTwiceGivesTheSameResult() {

@@ -178,6 +178,9 @@ EntryField::EntryField(UIObject &container, QString name, const QRect &twips, in
     : UIObject(container, std::move(name), new QWidget(container.childArea()), twips),
       lines_(lines),
       label_(&add<TextObject>("label", QRect())) {
+  // Labels are written for one typeface; in a wider one a long line breaks between words
+  // rather than losing its end.
+  label_->label()->setWordWrap(true);
   if (lines_ == 1) {
     edit_ = new QLineEdit(widget());
     edit_->setObjectName("edit");

@@ -37,10 +37,22 @@ bool bubbles(EventKind kind) {
          kind == EventKind::mouseRightUp;
 }
 
-// Screens grow; the design was drawn for a desktop 768 pixels high.
+// Qt passes fractional device pixel ratios through (1.5 at 144 dots per inch). They put a
+// one-pixel frame between device pixels, where a text area's viewport paints over it. Forms
+// scale by the screen's resolution themselves (toPixels), so whole ratios lose nothing. The
+// policy must be set before the application object exists, hence when the host is loaded.
+[[maybe_unused]] const bool wholePixelRatios = [] {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  return true;
+}();
+
+// Screens grow; the design was drawn for a desktop 768 pixels high at 96 dots per inch,
+// 8 inches.
 double zoomFor(const QScreen *screen) {
   if (!screen) return 1.0;
-  return std::clamp(screen->availableGeometry().height() / 768.0, 1.0, 2.0);
+  const double inches = screen->availableGeometry().height() / screen->logicalDotsPerInch();
+  return std::clamp(inches / 8.0, 1.0, 2.0);
 }
 
 // The host's edit commands, sent to whatever widget has the focus.

@@ -10,6 +10,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+#include <tuple>
+
 #include "host/forms/form.h"
 
 using namespace host::forms;
@@ -90,6 +93,32 @@ class Arrivals : public QObject {
 // A click lands on a radio button only over its circle or its text.
 void clickRadio(QRadioButton *button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// The sides of `field`'s frame that the drawn window `image` does not show. A side shows when
+// a pixel within a device pixel of its middle is darker than both the field's base colour
+// and the window's background.
+QStringList missingSides(const QImage &image, QWidget *window, QWidget *field) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRectF r(QPointF(field->mapTo(window, QPoint())) * ratio, QSizeF(field->size()) * ratio);
+  const int light = std::min(field->palette().color(QPalette::Base).lightness(),
+                             window->palette().color(QPalette::Window).lightness());
+  const auto shows = [&](QPointF at, QPointF step) {
+    for (int i = -1; i <= 1; ++i)
+      if (image.pixelColor((at + step * i).toPoint()).lightness() < light - 20) return true;
+    return false;
+  };
+  const std::tuple<const char *, QPointF, QPointF> sides[] = {
+      {"left", {r.left(), r.center().y()}, {1, 0}},
+      {"top", {r.center().x(), r.top()}, {0, 1}},
+      {"right", {r.right() - 1, r.center().y()}, {1, 0}},
+      {"bottom", {r.center().x(), r.bottom() - 1}, {0, 1}},
+  };
+  QStringList missing;
+  for (const auto &[side, at, step] : sides)
+    if (!shows(at, step))
+      missing << QString("%1 %2").arg(field->parentWidget()->objectName(), side);
+  return missing;
 }
 
 QStringList only(const QStringList &log, const QString &word) {
@@ -361,6 +390,21 @@ class FormTest : public QObject {
     QCOMPARE(changes, 1);
     QVERIFY(form->editor()->hasFocus());
     QCOMPARE(form->entry->Value(), "5");
+  }
+
+  // Run at 144 dots per inch too, where device pixels are finer than the layout's.
+  void aDisplayFieldKeepsItsFrameWherever() {
+    std::vector<EntryField *> displays;
+    for (int i = 0; i < 4; ++i)
+      displays.push_back(&form->page().add<EntryField>(
+          QString("Display%1").arg(i), QRect(4850 + 15 * i, 100 + 915 * i, 1000, 800), 2));
+    openShown();
+    QWidget *window = form->window();
+    const QImage drawn = window->grab().toImage();
+    QStringList missing;
+    for (EntryField *display : displays)
+      missing << missingSides(drawn, window, display->widget()->findChild<QWidget *>("edit"));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
   }
 
   void radioValuesSetByCodeRaiseNewValueEveryTime() {

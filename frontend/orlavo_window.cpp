@@ -31,6 +31,8 @@ OrlavoWindow::OrlavoWindow() : Form("Meridane Orlavo - Date and Time Workbench",
   createMarquee();
   connectWorkbench();
   connectChecks();
+  // A wider window widens the entries, the description and the result.
+  page().setWideningColumns({{2175, 1335}, {3660, 3585}, {7380, 1972}});
   // The library and its tables go with the window.
   connect(this, &Form::closed, this, [this] { lbPelmira.Close(); });
 }

@@ -111,7 +111,7 @@ Form::Form(const QString &caption, const QSize &pageTwips)
   toolbar_->setHidden(!toolbarShown());
   layout->addWidget(toolbar_);
   page_ = std::make_unique<Page>(*this, window_.get(), pageTwips);
-  layout->addWidget(page_->widget(), 1, Qt::AlignHCenter | Qt::AlignTop);
+  layout->addWidget(page_->widget(), 1);
 
   openForms().push_back(this);
   qApp->installEventFilter(this);
@@ -135,8 +135,7 @@ QToolBar *Form::toolbar() const {
 }
 
 QRect Form::toPixels(const QRect &twips) const {
-  const auto px = [this](int t) { return qRound(t * pixelsPerTwip_); };
-  return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+  return page_->shown(twips);
 }
 
 void Form::Open() {

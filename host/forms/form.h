@@ -73,9 +73,12 @@ class Form : public QObject {
   // (Close() for MenuControlClose, nothing for other ids) unless a handler refused it.
   void menuCommand(int id);
 
-  // Twips to pixels at this form's scale. The scale follows the screen's resolution and
-  // grows with its size by zoom(), 1 to 2; fonts given in points are to be multiplied by
-  // zoom() too (the form's own font already is).
+  // A length in twips in pixels at this form's scale. The scale follows the screen's
+  // resolution and grows with its size by zoom(), 1 to 2; fonts given in points are to be
+  // multiplied by zoom() too (the form's own font already is).
+  int scale(int twips) const { return qRound(twips * pixelsPerTwip_); }
+  // A rectangle of the page, in twips, in pixels of the page's widget where the page draws
+  // it now (Page::shown).
   QRect toPixels(const QRect &twips) const;
   double zoom() const { return zoom_; }
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "host/forms/form.h"
 
 namespace host::forms {
@@ -71,11 +73,25 @@ void UIObject::setPosition(const QRect &twips) {
 }
 
 void UIObject::place() {
-  const QRect pixels = form_->toPixels(twips_);
   if (container_)
-    widget_->setGeometry(pixels);
+    widget_->setGeometry(container_->pixelsWithin(twips_));
   else
-    widget_->setFixedSize(pixels.size());
+    widget_->setMinimumSize(form_->scale(twips_.width()), form_->scale(twips_.height()));
+}
+
+void UIObject::placeAll() {
+  place();
+  arrange();
+  for (const auto &object : objects_) object->placeAll();
+}
+
+QPoint UIObject::pageOrigin() const {
+  return container_ ? container_->pageOrigin() + twips_.topLeft() : QPoint();
+}
+
+QRect UIObject::pixelsWithin(const QRect &twips) const {
+  const QRect shown = form_->page().shown(twips.translated(pageOrigin()));
+  return shown.translated(-widget_->mapTo(form_->page().widget(), QPoint()));
 }
 
 void UIObject::setTimer(int milliseconds) {
@@ -125,8 +141,60 @@ void UIObject::raise(EventKind kind, Event &event) {
   form_->dispatch(kind, *this, event);
 }
 
+// The page's widget, which tells the page when the window gives it another size.
+class PageWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void()> resized;
+
+ protected:
+  void resizeEvent(QResizeEvent *) override {
+    if (resized) resized();
+  }
+};
+
 Page::Page(Form &form, QWidget *parent, const QSize &twips)
-    : UIObject(form, "Page", new QWidget(parent), QRect(QPoint(), twips)) {}
+    : UIObject(form, "Page", new PageWidget(parent), QRect(QPoint(), twips)) {
+  static_cast<PageWidget *>(widget())->resized = [this] { rearrange(); };
+}
+
+void Page::setWideningColumns(std::vector<Column> columns) {
+  columns_ = std::move(columns);
+  rearrange();
+}
+
+void Page::rearrange() {
+  const QSize design = widget()->minimumSize();
+  const QSize room = widget()->size();
+  const int block = columns_.empty() ? design.width()
+                                     : std::clamp(room.width(), design.width(),
+                                                  int(design.width() * kMostWidening));
+  int columnsWidth = 0;
+  for (const Column &c : columns_) columnsWidth += c.width;
+  growth_.clear();
+  for (const Column &c : columns_)
+    growth_.push_back((block - design.width()) * c.width / std::max(columnsWidth, 1));
+  offset_ = QPoint(std::max(0, (room.width() - block) / 2),
+                   std::max(0, (room.height() - design.height()) / 2));
+  for (const auto &object : objects()) object->placeAll();
+}
+
+int Page::growthBefore(int twips) const {
+  int growth = 0;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const Column &c = columns_[i];
+    growth += growth_[i] * std::clamp(twips - c.left, 0, c.width) / c.width;
+  }
+  return growth;
+}
+
+QRect Page::shown(const QRect &twips) const {
+  const int left = twips.left(), right = twips.left() + twips.width();
+  return QRect(offset_.x() + form().scale(left) + growthBefore(left),
+               offset_.y() + form().scale(twips.top()),
+               form().scale(twips.width()) + growthBefore(right) - growthBefore(left),
+               form().scale(twips.height()));
+}
 
 Box::Box(UIObject &container, QString name, const QRect &twips, const QString &caption)
     : UIObject(container, std::move(name), new QGroupBox(caption, container.childArea()), twips) {}
@@ -204,7 +272,7 @@ void EntryField::arrange() {
   // The label may run to the field's right edge: labels are written tight.
   label_->setPosition(QRect(kFieldMargin, 15, field.width() - kFieldMargin, editTop - 30));
   QWidget *editArea = edit_ ? static_cast<QWidget *>(edit_) : display_;
-  editArea->setGeometry(form().toPixels(QRect(kFieldMargin, editTop, width, editHeight)));
+  editArea->setGeometry(pixelsWithin(QRect(kFieldMargin, editTop, width, editHeight)));
 }
 
 QString EntryField::editText() const {
@@ -248,7 +316,7 @@ RadioField::RadioField(UIObject &container, QString name, const QRect &twips, QS
       values_(std::move(values)),
       group_(new QButtonGroup(widget())) {
   auto *layout = new QVBoxLayout(widget());
-  layout->setContentsMargins(form().toPixels(QRect(60, 0, 0, 0)).x(), 0, 0, 0);
+  layout->setContentsMargins(form().scale(60), 0, 0, 0);
   layout->setSpacing(0);
   for (const QString &value : screenOrder.isEmpty() ? values_ : screenOrder) {
     auto *button = new QRadioButton(value, widget());

@@ -92,6 +92,9 @@ class UIObject {
   void handle(EventKind kind, Event &event) const { handler(kind)(event); }
   // The widget that objects placed in this one are children of.
   virtual QWidget *childArea() const { return widget_; }
+  // A rectangle given in twips within this object, in pixels of this object's widget, where
+  // the page draws it now.
+  QRect pixelsWithin(const QRect &twips) const;
 
  protected:
   UIObject(UIObject &container, QString name, QWidget *widget, const QRect &twips);
@@ -107,7 +110,12 @@ class UIObject {
   void raise(EventKind kind, Event &event);
 
  private:
+  friend class Page;
   void place();
+  // Places the object and everything in it again, after the page changed its shape.
+  void placeAll();
+  // The object's top left corner on the page, in twips.
+  QPoint pageOrigin() const;
 
   Form *form_;
   UIObject *container_;
@@ -119,10 +127,31 @@ class UIObject {
   std::unique_ptr<QTimer> timer_;
 };
 
-// The form's page, container of every other object.
+// The form's page, container of every other object. Its widget fills the window, no smaller
+// than the design; the page keeps the design's arrangement and sits centred in the window.
+// Where the window is wider, the page widens by up to kMostWidening times: the columns named
+// by setWideningColumns share the extra width in proportion to their own, so that an object
+// across a column widens with it and one beside it moves over.
 class Page : public UIObject {
  public:
+  static constexpr double kMostWidening = 1.6;
+  struct Column {
+    int left, width;  // twips
+  };
+
   Page(Form &form, QWidget *parent, const QSize &twips);
+  void setWideningColumns(std::vector<Column> columns);
+  // A rectangle of the page, in twips, in pixels of the page's widget where it is drawn now.
+  QRect shown(const QRect &twips) const;
+
+ private:
+  // The pixels that the columns left of `twips` have grown by.
+  int growthBefore(int twips) const;
+  void rearrange();
+
+  std::vector<Column> columns_;
+  std::vector<int> growth_;  // pixels, per column
+  QPoint offset_;            // of the design's top left corner, pixels
 };
 
 // A framed box with a caption; it holds other objects.

@@ -64,6 +64,58 @@ class LayoutTest : public QObject {
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
   }
+
+  // The design's page, 9604 twips across, at the window's scale.
+  void aWiderWindowWidensTheColumnsAndCentresThePage() {
+    Workbench w;
+    w.open();
+    QWidget *window = w.window().window();
+    window->showNormal();
+    const auto px = [&](int twips) { return w.window().scale(twips); };
+    window->resize(px(9604) * 3 / 2, window->height() + px(6336) / 2);
+    QTRY_COMPARE(w.window().page().widget()->width(), px(9604) * 3 / 2);
+    QWidget *page = w.window().page().widget();
+
+    for (auto [name, twips] :
+         {std::pair{"Input1FLD", 1335}, {"DescriptionTXT", 3585}, {"OutputFLD", 1972}})
+      QVERIFY2(w.object(name)->width() > px(twips) * 5 / 4, name);
+    QCOMPARE(w.object("DateGroupBOX")->width(), px(1741));
+    QCOMPARE(w.object("SelectBOX")->width(), px(1595));
+    // Left to right as designed, each column beside the next.
+    QVERIFY(w.object("DateGroupBOX")->geometry().right() < w.object("Input1FLD")->x());
+    QVERIFY(w.object("Input1FLD")->geometry().right() < w.object("DescriptionTXT")->x());
+    QVERIFY(w.object("DescriptionTXT")->geometry().right() < w.object("OutputFLD")->x());
+
+    // The design's margins plus the same room on either side, above and below.
+    const int left = w.object("SelectBOX")->x() - px(315);
+    const int right = page->width() - w.object("OutputFLD")->geometry().right() - 1 - px(252);
+    QVERIFY2(std::abs(left - right) <= 2, qPrintable(QString("%1 / %2").arg(left).arg(right)));
+    const int top = w.object("SelectBOX")->y() - px(170);
+    const int bottom = page->height() - top - px(6336);
+    QVERIFY2(std::abs(top - bottom) <= 1, qPrintable(QString("%1 / %2").arg(top).arg(bottom)));
+
+    QStringList cut;
+    for (const PageName &p : kPages) {
+      w.goTo(p.mode, p.routine);
+      cut << cutLabels(w, p.routine);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+  }
+
+  void theSmallestWindowShowsTheWholeDesignAndWorks() {
+    Workbench w;
+    w.open();
+    QWidget *window = w.window().window();
+    window->showNormal();
+    window->resize(window->minimumSizeHint());
+    QTRY_COMPARE(window->size(), window->minimumSizeHint());
+    QCOMPARE(w.window().page().widget()->size(),
+             QSize(w.window().scale(9604), w.window().scale(6336)));
+    QCOMPARE(w.object("OutputFLD")->geometry(), w.window().toPixels(QRect(7380, 1635, 1972, 1020)));
+    w.type(1, "1995");
+    w.run();
+    QCOMPARE(w.output(), "4/16/1995");
+  }
 };
 
 QTEST_MAIN(LayoutTest)

@@ -1,22 +1,28 @@
 // A date in words: "18th", "June 18th, 1995", or "Sunday, \nJune 18th, 1995".
 //
 // The month and weekday names are the opening's tables, filled together on the first call
-// and reused until the library closes.
+// and reused until the library closes. The parts of the date come from its day number once,
+// and the text is written into one buffer.
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "host/values/calendar_names.h"
-#include "host/values/dates.h"
-#include "host/values/texts.h"
+#include "host/values/civil.h"
+#include "host/values/digits.h"
 #include "routines/routines.h"
 
 namespace routines {
 
 namespace {
 
-using host::kDayNames;
-using host::kMonthNames;
+constexpr const char *kMonthNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
+constexpr const char *kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
 static_assert(std::size(kMonthNames) == decltype(Opening::ayFullMth)::Size());
 static_assert(std::size(kDayNames) == decltype(Opening::ayFullDay)::Size());
 
@@ -26,7 +32,7 @@ void FillNames(Opening &lib) {
 }
 
 // The English ordinal suffix of a day of the month; 11, 12 and 13 take "th".
-const char *Suffix(int siDay) {
+const char *Suffix(unsigned siDay) {
   switch (siDay) {
     case 1:
     case 21:
@@ -45,13 +51,28 @@ const char *Suffix(int siDay) {
 
 enum class Layout { kDay, kMonth, kAll };
 
+// True when `text` is `upper` after Upper(): ASCII letters compared without their case.
+bool IsUpperOf(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c =
+        text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
 // "DAY" and "MTH" in any case; every other choice, blank and empty included, is "ALL".
 Layout LayoutOf(const String &stOutput) {
   if (!stOutput.IsAssigned()) return Layout::kAll;
-  const String stString = host::Upper(stOutput);
-  if (stString.view() == "DAY") return Layout::kDay;
-  if (stString.view() == "MTH") return Layout::kMonth;
+  if (IsUpperOf(stOutput.view(), "DAY")) return Layout::kDay;
+  if (IsUpperOf(stOutput.view(), "MTH")) return Layout::kMonth;
   return Layout::kAll;
+}
+
+// Appends `piece` at out and returns the end.
+char *Put(char *out, std::string_view piece) {
+  return std::copy(piece.begin(), piece.end(), out);
 }
 
 }  // namespace
@@ -60,20 +81,25 @@ String stAbrDOM(Opening &lib, Date daDate, const String &stOutput) {
   if (!lib.ayFullMth[1].IsAssigned()) FillNames(lib);
 
   const Layout layout = LayoutOf(stOutput);
-  const int siDay = host::Day(daDate);
-  std::string stDay = std::to_string(siDay) + Suffix(siDay);
-  if (layout == Layout::kDay) return String(std::move(stDay));
+  const host::civil::YearMonthDay date = host::civil::CivilFromDays(daDate.days());
+  const std::string_view dayName =
+      layout == Layout::kAll ? lib.ayFullDay[host::civil::WeekdayFromDays(daDate.days()) + 1].view()
+                             : std::string_view();
+  const std::string_view monthName =
+      layout == Layout::kDay ? std::string_view() : lib.ayFullMth[date.month].view();
 
-  std::string result;
-  result.reserve(40);  // "Wednesday, \nSeptember 23rd, 32767" fits
-  if (layout == Layout::kAll)
-    result.append(lib.ayFullDay[host::DowOrd(daDate)].view()).append(", \n");
-  result.append(lib.ayFullMth[host::Month(daDate)].view())
-      .append(" ")
-      .append(stDay)
-      .append(", ")
-      .append(std::to_string(host::Year(daDate)));
-  return String(std::move(result));
+  // The names are the opening's and may be of any length; the rest is at most
+  // ", \n" " " "31st" ", " "32767".
+  std::string text(dayName.size() + monthName.size() + 16, '\0');
+  char *const start = text.data();
+  char *out = start;
+  if (layout == Layout::kAll) out = Put(Put(out, dayName), ", \n");
+  if (layout != Layout::kDay) out = Put(Put(out, monthName), " ");
+  out = Put(host::WriteDigits(out, date.day), Suffix(date.day));
+  if (layout != Layout::kDay)
+    out = host::WriteDigits(Put(out, ", "), static_cast<unsigned>(date.year));
+  text.resize(static_cast<std::size_t>(out - start));
+  return String(std::move(text));
 }
 
 }  // namespace routines

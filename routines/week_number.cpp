@@ -4,17 +4,18 @@
 // holds the seven days up to the next week-ending day. The factor table turns this into one
 // division: Int((Doy + factor) / 7). Days after the last week-ending day of December belong to
 // week 1 of the next year, except 31 December of a leap year whose 1 January is itself a
-// week-ending day, which is week 54.
-#include <charconv>
+// week-ending day, which is week 54. Day of the year and weekdays come from day numbers; the
+// factor is still read from the opening's table, which the first call fills.
 #include <string>
-#include <string_view>
 
-#include "host/values/dates.h"
+#include "host/values/civil.h"
 #include "routines/routines.h"
 
 namespace routines {
 
 namespace {
+
+namespace civil = host::civil;
 
 // Stores the 49 factors of dyFactor, keyed by the weekday of 1 January (DowOrd, one digit)
 // followed by the week-ending day: 12 less the days from 1 January to the first week-ending
@@ -35,44 +36,38 @@ Logical ynSetupArray(Opening &lib) {
                       "\" is not a week-ending day: expected \"1\" (Sunday) to \"7\" (Saturday)");
 }
 
-// True when the week-ending day that closes daDate's week falls in the next year. The walk
-// stops at 31 December instead of stepping past it: the step would leave the year, which is
-// all the answer needs, and after 31 December 32767 there is no day to step to.
-bool WeekEndsInNextYear(Date daDate2, int siWeekend) {
-  while (host::DowOrd(daDate2) != siWeekend) {  // at most six steps
-    if (host::Month(daDate2) == 12 && host::Day(daDate2) == 31) return true;
-    daDate2 = daDate2 + 1;
-  }
-  return false;
+// True when the week-ending day siWeekend (1 Sunday .. 7 Saturday) that closes the week of
+// day number `days`, day `doy` of year `year`, falls in the next year.
+bool WeekEndsInNextYear(int days, int doy, int year, int siWeekend) {
+  const int dowOrd = static_cast<int>(civil::WeekdayFromDays(days)) + 1;
+  const int untilWeekend = ((siWeekend - dowOrd) % 7 + 7) % 7;  // [0, 6]
+  return doy + untilWeekend > (civil::IsLeap(year) ? 366 : 365);
 }
 
 }  // namespace
 
 SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
-  char text[12] = "01/01/";  // up to "01/01/32767"
-  char *end = std::to_chars(text + 6, text + sizeof text, host::Year(daDate)).ptr;
-  const Date daJan1Date = host::DateVal(String(std::string_view(text, end)));
-  std::string stElement(1, static_cast<char>('0' + host::DowOrd(daJan1Date)));
-  stElement += stWeekend.value();
+  const int days = daDate.days();
+  const int year = civil::CivilFromDays(days).year;
+  const int daJan1Date = civil::DaysFromCivil(year, 1, 1);
+  std::string stElement(1, static_cast<char>('1' + civil::WeekdayFromDays(daJan1Date)));
+  stElement += stWeekend.view();
 
   // An empty table is the first call's signal to fill it. The entry the probe finds is the
   // one the week is computed with; after a fill the key is looked up again.
-  const Number *factor = nullptr;
-  try {
-    factor = &lib.dyFactor[stElement];
-  } catch (const host::Failure &) {
-    ynSetupArray(lib);
-  }
+  const Number *factor = lib.dyFactor.find(stElement);
   if (!factor) {
+    ynSetupArray(lib);
     // The table is full now, so a key still missing means a week-ending text that is no day.
-    if (!lib.dyFactor.contains(stElement)) NotAWeekend(stWeekend);
-    factor = &lib.dyFactor[stElement];
+    factor = lib.dyFactor.find(stElement);
+    if (!factor) NotAWeekend(stWeekend);
   }
-  const double nuDays = host::Doy(daDate) + factor->value();
+  const int doy = days - daJan1Date + 1;
+  const double nuDays = doy + factor->value();
   SmallInt siWeekNum(static_cast<long long>(nuDays / 7));  // Int of a positive sum, [1, 54]
 
   // Only 53 rolls over: week 54 ends on 31 December itself.
-  if (siWeekNum.value() == 53 && WeekEndsInNextYear(daDate, SmallInt(stWeekend).value()))
+  if (siWeekNum.value() == 53 && WeekEndsInNextYear(days, doy, year, SmallInt(stWeekend).value()))
     siWeekNum = SmallInt(1);
   return siWeekNum;
 }

@@ -42,6 +42,11 @@ class DynArray {
     if (it == items_.end() || it->first != key) throw Failure("no entry for " + Describe(key));
     return it->second;
   }
+  // The value stored under key, or null: the probe without the Failure, for a hot path.
+  const V *find(const K &key) const {
+    auto it = LowerBound(key);
+    return it != items_.end() && it->first == key ? &it->second : nullptr;
+  }
   void Set(const K &key, V value) {
     auto it = LowerBound(key);
     if (it != items_.end() && it->first == key)

@@ -55,6 +55,21 @@ constexpr YearMonthDay CivilFromDays(int z) noexcept {
   return {y + (m <= 2), m, d};
 }
 
+struct YearMonth {
+  long long year;
+  unsigned month;  // [1, 12]
+  friend constexpr bool operator==(const YearMonth &, const YearMonth &) = default;
+};
+
+// The month `months` after month m of year y (before it for negative months); m is in
+// [1, 12]. The month count is taken apart with a floor division, so a month before January
+// moves into the year before in the same step.  AddMonths(1995, 1, -1) == {1994, 12}.
+constexpr YearMonth AddMonths(long long y, unsigned m, long long months) noexcept {
+  const long long t = static_cast<long long>(m) - 1 + months;  // months since January of y
+  const long long dy = (t >= 0 ? t : t - 11) / 12;             // floor(t / 12)
+  return {y + dy, static_cast<unsigned>(t - dy * 12) + 1};
+}
+
 // Weekday of day number z, 0 = Sunday .. 6 = Saturday.  WeekdayFromDays(0) == 4 (Thursday).
 constexpr unsigned WeekdayFromDays(int z) noexcept {
   return static_cast<unsigned>(z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6);
@@ -68,5 +83,8 @@ constexpr unsigned DayOfYear(int y, unsigned m, unsigned d) noexcept {
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(CivilFromDays(DaysFromCivil(2000, 2, 29)) == YearMonthDay{2000, 2, 29});
 static_assert(WeekdayFromDays(DaysFromCivil(1995, 6, 18)) == 0);  // a Sunday
+static_assert(AddMonths(1995, 5, -5) == YearMonth{1994, 12});
+static_assert(AddMonths(1995, 12, 1) == YearMonth{1996, 1});
+static_assert(AddMonths(1995, 5, -17) == YearMonth{1993, 12});
 
 }  // namespace host::civil

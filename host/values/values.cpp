@@ -72,8 +72,7 @@ bool Logical::value() const {
   return v_;
 }
 
-Date Date::FromDays(long long days) {
-  if (days >= kMinDays && days <= kMaxDays) return Date(static_cast<int>(days));
+void Date::OutsideSupportedYears(long long days) {
   // Far beyond the range the civil year itself would overflow; it says nothing useful then.
   constexpr long long kFar = 2'000'000'000;
   if (days < -kFar || days > kFar)

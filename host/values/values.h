@@ -110,8 +110,12 @@ class Date {
   static constexpr int kMaxDays = civil::DaysFromCivil(kMaxYear, 12, 31);
 
   Date() = default;
-  // The day `days` after 1970-01-01; fails outside the supported years.
-  static Date FromDays(long long days);
+  // The day `days` after 1970-01-01; fails outside the supported years. Inline: every date
+  // argument and every computed result passes through it.
+  static Date FromDays(long long days) {
+    if (days >= kMinDays && days <= kMaxDays) return Date(static_cast<int>(days));
+    OutsideSupportedYears(days);
+  }
   // y-m-d; fails when the year is outside 1 to 32767 or the day does not exist in its month.
   static Date FromCivil(long long y, long long m, long long d);
   static Date Blank() { return {}; }
@@ -136,6 +140,7 @@ class Date {
 
  private:
   explicit Date(int days) : days_(days), assigned_(true) {}
+  [[noreturn]] static void OutsideSupportedYears(long long days);
   // Any shift beyond this leaves the supported years as surely as n itself, without the
   // overflow of adding n.
   static constexpr long long Bounded(long long n) {

@@ -101,9 +101,8 @@ std::string ReadArgument(int type, const char *text, std::size_t size, pelmira_v
 }
 
 const char *TypeName(int type) {
-  static constexpr const char *kNames[] = {"None",     "Date",    "Time",    "Number",
-                                           "SmallInt", "LongInt", "Logical", "String"};
-  return type >= PELMIRA_NONE && type <= PELMIRA_STRING ? kNames[type] : "unknown type";
+  const char *name = pelmira_type_name(type);
+  return name ? name : "unknown type";
 }
 
 const char *HowWritten(int type) {

@@ -5,7 +5,6 @@
 
 #include "host/values/values.h"
 #include "pelmira.h"
-#include "routines/opening.h"
 
 namespace routines {
 
@@ -18,7 +17,7 @@ struct Abi<host::Date> {
   static host::Date In(const pelmira_value &v) {
     return v.blank ? host::Date() : host::Date::FromDays(v.as.date);
   }
-  static void Out(const host::Date &d, Opening &, pelmira_value &v) { v.as.date = d.days(); }
+  static void Out(const host::Date &d, std::string &, pelmira_value &v) { v.as.date = d.days(); }
 };
 
 template <>
@@ -27,7 +26,7 @@ struct Abi<host::Time> {
   static host::Time In(const pelmira_value &v) {
     return v.blank ? host::Time() : host::Time::FromMilliseconds(v.as.time);
   }
-  static void Out(const host::Time &t, Opening &, pelmira_value &v) {
+  static void Out(const host::Time &t, std::string &, pelmira_value &v) {
     v.as.time = t.milliseconds();
   }
 };
@@ -38,7 +37,9 @@ struct Abi<host::Number> {
   static host::Number In(const pelmira_value &v) {
     return v.blank ? host::Number() : host::Number(v.as.number);
   }
-  static void Out(const host::Number &n, Opening &, pelmira_value &v) { v.as.number = n.value(); }
+  static void Out(const host::Number &n, std::string &, pelmira_value &v) {
+    v.as.number = n.value();
+  }
 };
 
 template <>
@@ -47,7 +48,7 @@ struct Abi<host::SmallInt> {
   static host::SmallInt In(const pelmira_value &v) {
     return v.blank ? host::SmallInt() : host::SmallInt(v.as.smallint);
   }
-  static void Out(const host::SmallInt &n, Opening &, pelmira_value &v) {
+  static void Out(const host::SmallInt &n, std::string &, pelmira_value &v) {
     v.as.smallint = n.value();
   }
 };
@@ -58,7 +59,9 @@ struct Abi<host::LongInt> {
   static host::LongInt In(const pelmira_value &v) {
     return v.blank ? host::LongInt() : host::LongInt(v.as.longint);
   }
-  static void Out(const host::LongInt &n, Opening &, pelmira_value &v) { v.as.longint = n.value(); }
+  static void Out(const host::LongInt &n, std::string &, pelmira_value &v) {
+    v.as.longint = n.value();
+  }
 };
 
 template <>
@@ -67,7 +70,7 @@ struct Abi<host::Logical> {
   static host::Logical In(const pelmira_value &v) {
     return v.blank ? host::Logical() : host::Logical(v.as.logical != 0);
   }
-  static void Out(const host::Logical &b, Opening &, pelmira_value &v) {
+  static void Out(const host::Logical &b, std::string &, pelmira_value &v) {
     v.as.logical = b.value() ? 1 : 0;
   }
 };
@@ -80,23 +83,24 @@ struct Abi<host::String> {
     if (!v.as.string) throw host::Failure("a text argument is a null pointer");
     return host::String(v.as.string);
   }
-  // The text lives in the opening until its next call.
-  static void Out(const host::String &s, Opening &lib, pelmira_value &v) {
-    lib.result_text = s.value();
-    v.as.string = lib.result_text.c_str();
+  // The text lives in `text`, the opening's, until its next call.
+  static void Out(const host::String &s, std::string &text, pelmira_value &v) {
+    text = s.value();
+    v.as.string = text.c_str();
   }
 };
 
-// Writes a routine's result into v, blank when the routine gave a blank.
+// Writes a routine's result into v, blank when the routine gave a blank; a string result is
+// kept in `text`.
 template <typename T>
-void Emit(const T &result, Opening &lib, pelmira_value &v) {
+void Emit(const T &result, std::string &text, pelmira_value &v) {
   v = pelmira_value{};
   v.type = Abi<T>::kType;
   if (!result.IsAssigned()) {
     v.blank = 1;
     return;
   }
-  Abi<T>::Out(result, lib, v);
+  Abi<T>::Out(result, text, v);
 }
 
 }  // namespace routines

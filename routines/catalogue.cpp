@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "routines/abi_values.h"
+#include "routines/blank_arguments.h"
 #include "routines/routines.h"
 
 namespace routines {
@@ -46,7 +51,7 @@ template <auto F>
 constexpr auto kArgTypes = ArgTypes<F>(std::make_index_sequence<kArity<F>>{});
 
 template <auto F, std::size_t... I>
-void InvokeWith(Opening &lib, const pelmira_value *args, pelmira_value *result,
+void InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelmira_value &result,
                 std::index_sequence<I...>) {
   using S = SignatureOf<F>;
   auto call = [&] {
@@ -57,15 +62,59 @@ void InvokeWith(Opening &lib, const pelmira_value *args, pelmira_value *result,
   };
   if constexpr (std::is_void_v<typename S::Result>) {
     call();
-    *result = pelmira_value{};
+    result = pelmira_value{};
   } else {
-    Emit(call(), lib, *result);
+    Emit(call(), text, result);
   }
 }
 
 template <auto F>
 void Invoke(Opening &lib, const pelmira_value *args, pelmira_value *result) {
-  InvokeWith<F>(lib, args, result, std::make_index_sequence<kArity<F>>{});
+  InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{});
+}
+
+template <auto F>
+constexpr bool ArgumentsFit(const pelmira_value *args) {
+  for (std::size_t i = 0; i < kArity<F>; ++i)
+    if (args[i].type != kArgTypes<F>[i]) return false;
+  return true;
+}
+
+// The row loop is made once per routine, so that the type checks compare with constants and
+// the routine is inlined into it: a row costs little more than the routine's own work.
+template <auto F>
+int InvokeRows(Opening &lib, const pelmira_routine &r, const pelmira_value *args, std::size_t nrows,
+               pelmira_value *results, int *statuses) {
+  constexpr std::size_t n = kArity<F>;
+  constexpr bool kText = std::is_same_v<typename SignatureOf<F>::Result, String>;
+  // Each row's text lives beside the others until the opening's next call.
+  if constexpr (kText) {
+    if (lib.row_texts.size() < nrows) lib.row_texts.resize(nrows);
+  }
+  int first = PELMIRA_OK;
+  auto fail = [&](std::size_t row, int status, std::string why) {
+    results[row] = kNoResult;
+    statuses[row] = status;
+    if (first != PELMIRA_OK) return;
+    first = status;
+    lib.errmsg = std::move(why);
+  };
+  for (std::size_t row = 0; row < nrows; ++row) {
+    const pelmira_value *rowArgs = args + row * n;
+    if (!ArgumentsFit<F>(rowArgs)) {
+      fail(row, PELMIRA_BAD_ARGUMENTS, CheckArguments(r, rowArgs, static_cast<int>(n)));
+      continue;
+    }
+    try {
+      RefuseUndefinedBlanks(r, rowArgs);
+      std::string &text = kText ? lib.row_texts[row] : lib.result_text;
+      InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{});
+      statuses[row] = PELMIRA_OK;
+    } catch (...) {
+      fail(row, PELMIRA_FAILED, FailureMessage(r.name));
+    }
+  }
+  return first;
 }
 
 template <auto F>
@@ -80,12 +129,14 @@ constexpr int ResultType() {
 template <auto F, std::size_t N>
 constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
   static_assert(N == kArity<F>, "one argument name per argument");
-  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames}, &Invoke<F>};
+  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
+          &Invoke<F>,
+          &InvokeRows<F>};
 }
 template <auto F>
 constexpr CatalogueEntry Entry(const char *name) {
   static_assert(kArity<F> == 0);
-  return {{name, ResultType<F>(), 0, nullptr, nullptr}, &Invoke<F>};
+  return {{name, ResultType<F>(), 0, nullptr, nullptr}, &Invoke<F>, &InvokeRows<F>};
 }
 
 // Argument names, shared by the routines that take the same arguments.
@@ -144,37 +195,83 @@ const CatalogueEntry &CatalogueAt(int i) {
 
 namespace {
 
-// The length and three bytes tell the names apart well enough for a sparse table, in a few
-// instructions; a full hash of the name costs as much as a calendar routine's own work.
-constexpr std::uint32_t Hash(std::string_view s) {
-  if (s.empty()) return 0;
+// A name's slot in the lookup table: its length and three of its bytes, mixed by `k`. No
+// name of the catalogue is shorter than three bytes.
+constexpr std::size_t kSlots = 64;
+constexpr std::size_t Slot(std::string_view s, std::uint32_t k) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(s[i]); };
-  return static_cast<std::uint32_t>(s.size()) * 131u + byte(0) * 31u + byte(s.size() / 2) * 7u +
-         byte(s.size() - 1);
+  return (static_cast<std::uint32_t>(s.size()) + byte(0) + k * byte(2) + 3 * byte(s.size() - 1)) %
+         kSlots;
 }
 
-// Open addressing over the catalogue, filled at compile time; -1 marks a free slot.
-constexpr std::size_t kSlots = 64;
-static_assert(std::size(kCatalogue) < kSlots / 2, "keep the table sparse");
-constexpr auto kSlotsByName = [] {
-  std::array<signed char, kSlots> slots{};
-  slots.fill(-1);
+// The first multiplier that gives every catalogue name a slot of its own, so that a lookup
+// is one slot and one comparison: a perfect hash, found while compiling.
+constexpr std::uint32_t kMultiplier = [] {
+  for (std::uint32_t k = 1; k < 1000; ++k) {
+    bool taken[kSlots] = {};
+    bool clash = false;
+    for (const CatalogueEntry &entry : kCatalogue) {
+      const std::size_t at = Slot(entry.routine.name, k);
+      clash = clash || taken[at];
+      taken[at] = true;
+    }
+    if (!clash) return k;
+  }
+  return 0u;
+}();
+static_assert(kMultiplier != 0, "no multiplier tells the catalogue names apart; widen Slot");
+
+struct Slotted {
+  signed char index = -1;  // -1 for a free slot
+  unsigned char length = 0;
+};
+constexpr auto kBySlot = [] {
+  std::array<Slotted, kSlots> slots{};
   for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
-    std::size_t at = Hash(kCatalogue[i].routine.name) % kSlots;
-    while (slots[at] >= 0) at = (at + 1) % kSlots;
-    slots[at] = static_cast<signed char>(i);
+    const std::string_view name = kCatalogue[i].routine.name;
+    slots[Slot(name, kMultiplier)] = {static_cast<signed char>(i),
+                                      static_cast<unsigned char>(name.size())};
   }
   return slots;
 }();
 
+const char *TypeName(int type) {
+  const char *name = pelmira_type_name(type);
+  return name ? name : "unknown";
+}
+
 }  // namespace
 
-const CatalogueEntry *FindRoutine(std::string_view name) {
-  for (std::size_t at = Hash(name) % kSlots; kSlotsByName[at] >= 0; at = (at + 1) % kSlots) {
-    const CatalogueEntry &entry = kCatalogue[kSlotsByName[at]];
-    if (name == entry.routine.name) return &entry;
+int RoutineIndex(std::string_view name) {
+  if (name.size() < 3) return -1;
+  const Slotted slot = kBySlot[Slot(name, kMultiplier)];
+  if (slot.index < 0 || slot.length != name.size() ||
+      std::memcmp(name.data(), kCatalogue[slot.index].routine.name, name.size()) != 0)
+    return -1;
+  return slot.index;
+}
+
+std::string CheckArguments(const pelmira_routine &r, const pelmira_value *args, int nargs) {
+  if (nargs != r.nargs)
+    return std::string(r.name) + " takes " + std::to_string(r.nargs) + " argument" +
+           (r.nargs == 1 ? "" : "s") + ", not " + std::to_string(nargs);
+  for (int i = 0; i < nargs; ++i)
+    if (args[i].type != r.arg_types[i])
+      return std::string(r.name) + ": argument " + r.arg_names[i] + " must be a " +
+             TypeName(r.arg_types[i]) + ", not a " + TypeName(args[i].type);
+  return {};
+}
+
+std::string FailureMessage(const char *routine) {
+  try {
+    throw;
+  } catch (const std::bad_alloc &) {
+    return std::string(routine) + ": out of memory";
+  } catch (const std::exception &e) {
+    return std::string(routine) + ": " + e.what();
+  } catch (...) {
+    return std::string(routine) + ": an unexpected failure";
   }
-  return nullptr;
 }
 
 }  // namespace routines

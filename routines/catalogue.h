@@ -1,6 +1,8 @@
 // The catalogue of public routines and their dispatch by name.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "pelmira.h"
@@ -9,18 +11,32 @@
 namespace routines {
 
 // The library's written description, as Documentation carries it.
-inline constexpr const char *kDescription = "Library containing date and time functions.";
+inline constexpr const char *kDescription = "Opening containing date and time functions.";
+
+// The result of any call that did not return: a blank with no type.
+inline constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
 
 struct CatalogueEntry {
   pelmira_routine routine;
   // Calls the routine with arguments already checked against `routine`; throws
   // host::Failure when the routine ends without a result.
   void (*invoke)(Opening &lib, const pelmira_value *args, pelmira_value *result);
+  // Calls the routine `r` (this entry's) on each of `nrows` rows of r.nargs arguments,
+  // checking every row, and sets each row's result and status; a failed row gets kNoResult.
+  // Returns the status of the first row that failed, its message in lib.errmsg, or
+  // PELMIRA_OK.
+  int (*invoke_rows)(Opening &lib, const pelmira_routine &r, const pelmira_value *args,
+                     std::size_t nrows, pelmira_value *results, int *statuses);
 };
 
 int CatalogueSize();
 const CatalogueEntry &CatalogueAt(int i);
-// The entry named `name`, or nullptr.
-const CatalogueEntry *FindRoutine(std::string_view name);
+// The index of the routine named `name`, or -1.
+int RoutineIndex(std::string_view name);
+
+// Empty when the arguments fit the declaration, else what is wrong with them.
+std::string CheckArguments(const pelmira_routine &r, const pelmira_value *args, int nargs);
+// Inside a catch block: what the failure being handled says, as "routine: why".
+std::string FailureMessage(const char *routine);
 
 }  // namespace routines

@@ -1,6 +1,5 @@
 // The exported entry points. Everything else in the library is hidden.
 #include <cstdio>
-#include <exception>
 #include <new>
 #include <string>
 
@@ -23,32 +22,39 @@ void Opening::Show(int kind, const std::string &title, const std::string &text) 
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
-namespace {
-
-const char *TypeName(int type) {
-  static constexpr const char *names[] = {"None",     "Date",    "Time",    "Number",
-                                          "SmallInt", "LongInt", "Logical", "String"};
-  return type >= 0 && type <= PELMIRA_STRING ? names[type] : "unknown";
-}
-
-// Empty when the arguments fit the declaration, else what is wrong with them.
-std::string CheckArguments(const pelmira_routine &r, const pelmira_value *args, int nargs) {
-  if (nargs != r.nargs)
-    return std::string(r.name) + " takes " + std::to_string(r.nargs) + " argument" +
-           (r.nargs == 1 ? "" : "s") + ", not " + std::to_string(nargs);
-  for (int i = 0; i < nargs; ++i)
-    if (args[i].type != r.arg_types[i])
-      return std::string(r.name) + ": argument " + r.arg_names[i] + " must be a " +
-             TypeName(r.arg_types[i]) + ", not a " + TypeName(args[i].type);
-  return {};
-}
-
-}  // namespace
 }  // namespace routines
 
 namespace {
-// The result of any call that did not return: a blank with no type.
-constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
+
+using routines::CatalogueEntry;
+using routines::kNoResult;
+
+// The entry at `index`, or null with the opening's message set.
+const CatalogueEntry *EntryAt(pelmira *lib, int index) {
+  if (index >= 0 && index < routines::CatalogueSize()) return &routines::CatalogueAt(index);
+  lib->errmsg = "no routine at index " + std::to_string(index);
+  return nullptr;
+}
+
+// pelmira_call and pelmira_call_at once the routine is found.
+int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, int nargs,
+         pelmira_value *result) {
+  std::string wrong = routines::CheckArguments(entry.routine, args, nargs);
+  if (!wrong.empty()) {
+    lib->errmsg = std::move(wrong);
+    return PELMIRA_BAD_ARGUMENTS;
+  }
+  try {
+    routines::RefuseUndefinedBlanks(entry.routine, args);
+    entry.invoke(*lib, args, result);
+    return PELMIRA_OK;
+  } catch (...) {
+    lib->errmsg = routines::FailureMessage(entry.routine.name);
+  }
+  *result = kNoResult;
+  return PELMIRA_FAILED;
+}
+
 }  // namespace
 
 extern "C" {
@@ -70,29 +76,40 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
     lib->errmsg = "pelmira_call: a null opening, routine name or result, or missing arguments";
     return PELMIRA_MISUSE;
   }
-  const routines::CatalogueEntry *entry = routines::FindRoutine(routine);
-  if (!entry) {
+  const int index = routines::RoutineIndex(routine);
+  if (index < 0) {
     lib->errmsg = std::string("no routine named \"") + routine + "\"";
     return PELMIRA_UNKNOWN_ROUTINE;
   }
-  std::string wrong = routines::CheckArguments(entry->routine, args, nargs);
-  if (!wrong.empty()) {
-    lib->errmsg = std::move(wrong);
-    return PELMIRA_BAD_ARGUMENTS;
+  return Call(lib, routines::CatalogueAt(index), args, nargs, result);
+}
+
+int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int nargs,
+                    pelmira_value *result) {
+  if (result) *result = kNoResult;
+  if (!lib) return PELMIRA_MISUSE;
+  lib->errmsg.clear();
+  if (!result || nargs < 0 || (nargs > 0 && !args)) {
+    lib->errmsg = "pelmira_call_at: a null opening or result, or missing arguments";
+    return PELMIRA_MISUSE;
   }
-  try {
-    routines::RefuseUndefinedBlanks(entry->routine, args);
-    entry->invoke(*lib, args, result);
-    return PELMIRA_OK;
-  } catch (const std::bad_alloc &) {
-    lib->errmsg = std::string(routine) + ": out of memory";
-  } catch (const std::exception &e) {
-    lib->errmsg = std::string(routine) + ": " + e.what();
-  } catch (...) {
-    lib->errmsg = std::string(routine) + ": an unexpected failure";
+  const CatalogueEntry *entry = EntryAt(lib, index);
+  if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
+  return Call(lib, *entry, args, nargs, result);
+}
+
+int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t nrows,
+                      pelmira_value *results, int *statuses) {
+  if (!lib) return PELMIRA_MISUSE;
+  lib->errmsg.clear();
+  const CatalogueEntry *entry = EntryAt(lib, index);
+  if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
+  if (nrows == 0) return PELMIRA_OK;
+  if (!results || !statuses || (entry->routine.nargs > 0 && !args)) {
+    lib->errmsg = "pelmira_call_rows: a null opening, results or statuses, or missing arguments";
+    return PELMIRA_MISUSE;
   }
-  *result = kNoResult;
-  return PELMIRA_FAILED;
+  return entry->invoke_rows(*lib, entry->routine, args, nrows, results, statuses);
 }
 
 const char *pelmira_errmsg(pelmira *lib) {
@@ -106,6 +123,10 @@ int pelmira_routine_count(void) {
 const pelmira_routine *pelmira_routine_at(int i) {
   if (i < 0 || i >= routines::CatalogueSize()) return nullptr;
   return &routines::CatalogueAt(i).routine;
+}
+
+int pelmira_routine_index(const char *name) {
+  return name ? routines::RoutineIndex(name) : -1;
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/values/arrays.h"
 #include "host/values/holiday_schema.h"
@@ -38,8 +39,10 @@ class Opening {
   host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
   host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January
 
-  // Storage behind the ABI: a string result and the last failure's text.
+  // Storage behind the ABI: a string result, the string results of a row call, and the last
+  // failure's text.
   std::string result_text;
+  std::vector<std::string> row_texts;
   std::string errmsg;
 
  private:

@@ -14,6 +14,7 @@
 #ifndef PELMIRA_H
 #define PELMIRA_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -45,10 +46,21 @@ extern "C" {
 #define PELMIRA_STRING 7
 
 /*
+** pelmira_type_name: the name of a value type as the catalogue's callers write it, "Date"
+** for PELMIRA_DATE ... "String" for PELMIRA_STRING, "None" for PELMIRA_NONE; NULL for a
+** number that is no type. Static text. Defined here, so it adds no entry point.
+*/
+static inline const char *pelmira_type_name(int type) {
+  static const char *const names[] = {"None",     "Date",    "Time",    "Number",
+                                      "SmallInt", "LongInt", "Logical", "String"};
+  return type >= PELMIRA_NONE && type <= PELMIRA_STRING ? names[type] : NULL;
+}
+
+/*
 ** A typed value. A blank value has `blank` non-zero, `type` set to the type it stands for,
 ** and `as` unused. An argument string is read during the call only. A result string is
-** owned by the opening and stays valid until the next pelmira_call on that opening or its
-** close, whichever comes first.
+** owned by the opening and stays valid until the next call on that opening (pelmira_call,
+** pelmira_call_at or pelmira_call_rows) or its close, whichever comes first.
 */
 typedef struct pelmira_value {
   int type;
@@ -70,7 +82,7 @@ typedef struct pelmira_value {
 **   PELMIRA_OK               0  the routine returned; *result holds its value
 **   PELMIRA_FAILED           1  the routine ended without a result; pelmira_errmsg says
 **                               which routine and why
-**   PELMIRA_UNKNOWN_ROUTINE  2  no public routine has that name
+**   PELMIRA_UNKNOWN_ROUTINE  2  no public routine has that name (or that index)
 **   PELMIRA_BAD_ARGUMENTS    3  the count or the types of the arguments differ from the
 **                               routine's declaration
 **   PELMIRA_MISUSE           4  a NULL opening, name or result, or args NULL with nargs > 0
@@ -148,6 +160,42 @@ PELMIRA_API const char *pelmira_errmsg(pelmira *lib);
 */
 PELMIRA_API int pelmira_routine_count(void);
 PELMIRA_API const pelmira_routine *pelmira_routine_at(int i);
+
+/*
+** pelmira_routine_index: the catalogue index of the public routine `name` (the i of
+** pelmira_routine_at), or -1 when no routine has that name or `name` is NULL. Names match
+** exactly. The index of a routine never changes while the library stays loaded, so a caller
+** that makes many calls looks a name up once and calls by index.
+*/
+PELMIRA_API int pelmira_routine_index(const char *name);
+
+/*
+** pelmira_call_at: pelmira_call for the routine at catalogue index `index`, without the
+** lookup of its name. An index outside 0 .. count - 1 gives PELMIRA_UNKNOWN_ROUTINE; every
+** other status, the result and pelmira_errmsg are as pelmira_call gives them.
+*/
+PELMIRA_API int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int nargs,
+                                pelmira_value *result);
+
+/*
+** pelmira_call_rows: calls the routine at catalogue index `index` once for each of `nrows`
+** rows. `args` holds the rows one after the other, each the routine's nargs values in the
+** order of its declaration (row r starts at args[r * nargs]); `args` may be NULL for a
+** routine without arguments. For every row, results[r] (an out-parameter) and statuses[r]
+** (an out-parameter) receive what pelmira_call would have given for that row: the status,
+** and the value on PELMIRA_OK or a blank of type PELMIRA_NONE otherwise. A failing row does
+** not stop the others.
+**
+** Returns PELMIRA_OK when every row succeeded, else the status of the first row that failed,
+** whose message pelmira_errmsg then gives. PELMIRA_UNKNOWN_ROUTINE for an index outside the
+** catalogue and PELMIRA_MISUSE for NULL results, statuses or args (with nrows > 0) leave
+** results and statuses untouched. nrows 0 does nothing and returns PELMIRA_OK.
+**
+** The string results of all rows are owned by the opening and stay valid together until the
+** next call on that opening or its close.
+*/
+PELMIRA_API int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t nrows,
+                                  pelmira_value *results, int *statuses);
 
 #ifdef __cplusplus
 }

@@ -70,8 +70,9 @@ TEST(Exports, EntryPointsResolveAndRoutinesDoNot) {
   ASSERT_NE(LibraryPath(), nullptr) << "PELMIRA_LIBRARY is not set; run through ctest";
   void *handle = dlopen(LibraryPath(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << dlerror();
-  for (const char *name : {"pelmira_open", "pelmira_close", "pelmira_call", "pelmira_errmsg",
-                           "pelmira_routine_count", "pelmira_routine_at"})
+  for (const char *name :
+       {"pelmira_open", "pelmira_close", "pelmira_call", "pelmira_errmsg", "pelmira_routine_count",
+        "pelmira_routine_at", "pelmira_routine_index", "pelmira_call_at", "pelmira_call_rows"})
     EXPECT_NE(dlsym(handle, name), nullptr) << name;
   // Plain and mangled spellings of the private procedure and of routines.
   for (const char *name :

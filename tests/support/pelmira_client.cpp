@@ -13,10 +13,8 @@ void Record(void *context, int kind, const char *title, const char *text) {
 }  // namespace
 
 std::string Describe(const pelmira_value &v) {
-  static const char *names[] = {"None",     "Date",    "Time",    "Number",
-                                "SmallInt", "LongInt", "Logical", "String"};
   std::ostringstream os;
-  const char *name = v.type >= 0 && v.type <= PELMIRA_STRING ? names[v.type] : "?";
+  const char *name = pelmira_type_name(v.type) ? pelmira_type_name(v.type) : "?";
   if (v.blank) return std::string("blank ") + name;
   os << name << ' ';
   switch (v.type) {

@@ -1,5 +1,4 @@
 // The exported entry points. Everything else in the library is hidden.
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -11,18 +10,6 @@
 struct pelmira : routines::Opening {
   using Opening::Opening;
 };
-
-namespace routines {
-
-void Opening::Show(int kind, const std::string &title, const std::string &text) const {
-  if (host_.message) {
-    host_.message(host_.context, kind, title.c_str(), text.c_str());
-    return;
-  }
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
-}  // namespace routines
 
 namespace {
 

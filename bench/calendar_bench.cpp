@@ -1,77 +1,81 @@
-// The calendar routines called by name through pelmira_call, as any caller does, beside a
-// plain closed-form computation of the same result on day numbers. The gap between the two
-// is the cost of the ABI, the argument checks, and building and reading the date texts.
+// The calendar routines as callers make them: by name through pelmira_call (abi/), by index
+// through pelmira_call_at (at/), and over many rows through pelmira_call_rows (rows/),
+// beside the same job done with <chrono>'s civil calendar on day numbers (peer/). Every
+// benchmark counts calls (rows) per second; scripts/bench sets each beside its peer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
-#include "host/values/civil.h"
 #include "pelmira.h"
 #include "tests/support/pelmira_args.h"
 
 namespace {
 
-namespace civil = host::civil;
+namespace ch = std::chrono;
 using testing_support::DateArg;
 using testing_support::SmallIntArg;
 
-long long FloorDiv(long long a, long long b) {
-  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+ch::year_month_day Civil(int n) {
+  return ch::year_month_day{ch::sys_days{ch::days{n}}};
+}
+int Days(const ch::year_month_day &ymd) {
+  return ch::sys_days{ymd}.time_since_epoch().count();
+}
+int LastDayOf(const ch::year_month &ym) {
+  return Days(
+      ch::year_month_day{ch::year_month_day_last{ym.year(), ch::month_day_last{ym.month()}}});
+}
+// Day d of the month, or its last day when the month is shorter.
+int DayOrMonthEnd(const ch::year_month &ym, ch::day d) {
+  const ch::year_month_day ymd{ym / d};
+  return ymd.ok() ? Days(ymd) : LastDayOf(ym);
+}
+ch::year_month QuarterStart(const ch::year_month_day &ymd) {
+  const unsigned m = static_cast<unsigned>(ymd.month());
+  return ymd.year() / ch::month{m - (m - 1) % 3};
 }
 
-// Closed forms on day numbers; the answer of a string routine is its two characters packed.
+// The peers; the answer of a string routine is its two characters packed.
 int FirstDOM(int n, int) {
-  const auto c = civil::CivilFromDays(n);
-  return civil::DaysFromCivil(c.year, c.month, 1);
+  const auto c = Civil(n);
+  return Days(c.year() / c.month() / 1);
 }
 int LastDOM(int n, int) {
-  const auto c = civil::CivilFromDays(n);
-  return civil::DaysFromCivil(c.year, c.month, civil::LastDayOfMonth(c.year, c.month));
+  const auto c = Civil(n);
+  return LastDayOf(c.year() / c.month());
 }
 int FirstDOY(int n, int) {
-  return civil::DaysFromCivil(civil::CivilFromDays(n).year, 1, 1);
+  return Days(Civil(n).year() / ch::January / 1);
 }
 int LastDOY(int n, int) {
-  return civil::DaysFromCivil(civil::CivilFromDays(n).year, 12, 31);
+  return Days(Civil(n).year() / ch::December / 31);
 }
 int FirstDOQ(int n, int shift) {
-  const auto c = civil::CivilFromDays(n);
-  const long long t = (c.month - 1) / 3 + shift;  // quarters from quarter 1, 0-based
-  const long long q = t - 4 * FloorDiv(t, 4);
-  return civil::DaysFromCivil(static_cast<int>(c.year + FloorDiv(t, 4)),
-                              static_cast<unsigned>(3 * q + 1), 1);
+  return Days((QuarterStart(Civil(n)) + ch::months{3 * shift}) / 1);
 }
 int LastDOQ(int n, int shift) {
-  const auto c = civil::CivilFromDays(n);
-  const long long t = (c.month - 1) / 3 + shift;
-  const long long q = t - 4 * FloorDiv(t, 4);
-  const int y = static_cast<int>(c.year + FloorDiv(t, 4));
-  const unsigned m = static_cast<unsigned>(3 * q + 3);
-  return civil::DaysFromCivil(y, m, civil::LastDayOfMonth(y, m));
+  return LastDayOf(QuarterStart(Civil(n)) + ch::months{3 * shift + 2});
 }
 int NewMonth(int n, int shift) {
-  const auto c = civil::CivilFromDays(n);
-  const long long x = 12LL * c.year + (c.month - 1) + shift;
-  const int y = static_cast<int>(FloorDiv(x, 12));
-  const unsigned m = static_cast<unsigned>(x - 12LL * y) + 1;
-  return civil::DaysFromCivil(y, m, std::min(c.day, civil::LastDayOfMonth(y, m)));
+  const auto c = Civil(n);
+  return DayOrMonthEnd(c.year() / c.month() + ch::months{shift}, c.day());
 }
 int NewYear(int n, int shift) {
-  const auto c = civil::CivilFromDays(n);
-  const int y = c.year + shift;
-  return civil::DaysFromCivil(y, c.month, std::min(c.day, civil::LastDayOfMonth(y, c.month)));
+  const auto c = Civil(n);
+  return DayOrMonthEnd((c.year() + ch::years{shift}) / c.month(), c.day());
 }
 int DaysRem(int n, int) {
   return LastDOY(n, 0) - n;
 }
 int AbrYear(int n, int) {
-  const int y = civil::CivilFromDays(n).year % 100;
+  const int y = static_cast<int>(Civil(n).year()) % 100;
   return ('0' + y / 10) << 8 | ('0' + y % 10);
 }
 
-// The closed form's answer in the shape pelmira_call gives it.
+// The peer's answer in the shape the library gives it.
 int AnswerOf(const pelmira_value &v) {
   switch (v.type) {
     case PELMIRA_DATE:
@@ -89,10 +93,10 @@ struct Case {
   const char *label;
   const char *routine;
   std::vector<pelmira_value> args;
-  int (*closed)(int, int);
+  int (*peer)(int, int);
 };
 
-// The usual path, and for the shift routines the month-end path that traps a failed read.
+// The usual path, and for the shift routines the path that falls back to a month's end.
 const std::vector<Case> &Cases() {
   static const std::vector<Case> cases = {
       {"daFirstDOM", "daFirstDOM", {DateArg(1995, 5, 15)}, FirstDOM},
@@ -114,50 +118,103 @@ const std::vector<Case> &Cases() {
 int ShiftOf(const Case &c) {
   return c.args.size() > 1 ? c.args[1].as.smallint : 0;
 }
+int Nargs(const Case &c) {
+  return static_cast<int>(c.args.size());
+}
 
-void ThroughAbi(benchmark::State &state, const Case &c) {
+// Skips the benchmark unless the library agrees with the peer on the case.
+bool Agrees(benchmark::State &state, pelmira *lib, const Case &c) {
+  pelmira_value result{};
+  const int status = pelmira_call(lib, c.routine, c.args.data(), Nargs(c), &result);
+  if (status == PELMIRA_OK && AnswerOf(result) == c.peer(c.args[0].as.date, ShiftOf(c)))
+    return true;
+  state.SkipWithError((std::string("differs from the peer: ") + pelmira_errmsg(lib)).c_str());
+  return false;
+}
+
+void ByName(benchmark::State &state, const Case &c) {
   pelmira *lib = pelmira_open(nullptr);
   pelmira_value result{};
-  int status =
-      pelmira_call(lib, c.routine, c.args.data(), static_cast<int>(c.args.size()), &result);
-  if (status != PELMIRA_OK || AnswerOf(result) != c.closed(c.args[0].as.date, ShiftOf(c))) {
-    state.SkipWithError(
-        (std::string("differs from the closed form: ") + pelmira_errmsg(lib)).c_str());
-  } else {
+  if (Agrees(state, lib, c)) {
     for (auto _ : state) {
-      status =
-          pelmira_call(lib, c.routine, c.args.data(), static_cast<int>(c.args.size()), &result);
+      int status = pelmira_call(lib, c.routine, c.args.data(), Nargs(c), &result);
       benchmark::DoNotOptimize(status);
       benchmark::DoNotOptimize(result);
     }
   }
+  state.SetItemsProcessed(state.iterations());
   pelmira_close(lib);
 }
 
-void ClosedForm(benchmark::State &state, const Case &c) {
+void ByIndex(benchmark::State &state, const Case &c) {
+  pelmira *lib = pelmira_open(nullptr);
+  const int index = pelmira_routine_index(c.routine);
+  pelmira_value result{};
+  if (Agrees(state, lib, c)) {
+    for (auto _ : state) {
+      int status = pelmira_call_at(lib, index, c.args.data(), Nargs(c), &result);
+      benchmark::DoNotOptimize(status);
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  pelmira_close(lib);
+}
+
+// 1024 rows of the case's arguments, one call for all of them.
+void OverRows(benchmark::State &state, const Case &c) {
+  constexpr std::size_t kRows = 1024;
+  pelmira *lib = pelmira_open(nullptr);
+  const int index = pelmira_routine_index(c.routine);
+  std::vector<pelmira_value> args;
+  for (std::size_t row = 0; row < kRows; ++row)
+    args.insert(args.end(), c.args.begin(), c.args.end());
+  std::vector<pelmira_value> results(kRows);
+  std::vector<int> statuses(kRows);
+  if (Agrees(state, lib, c)) {
+    for (auto _ : state) {
+      int status =
+          pelmira_call_rows(lib, index, args.data(), kRows, results.data(), statuses.data());
+      benchmark::DoNotOptimize(status);
+      benchmark::DoNotOptimize(results.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kRows));
+  pelmira_close(lib);
+}
+
+void Peer(benchmark::State &state, const Case &c) {
   int n = c.args[0].as.date, shift = ShiftOf(c);
   for (auto _ : state) {
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(shift);
-    benchmark::DoNotOptimize(c.closed(n, shift));
+    benchmark::DoNotOptimize(c.peer(n, shift));
   }
+  state.SetItemsProcessed(state.iterations());
 }
 
-// With --benchmark_repetitions, the fastest run is the figure least disturbed by other work
-// on a shared machine.
-double Fastest(const std::vector<double> &runs) {
-  return *std::min_element(runs.begin(), runs.end());
+// The lookup alone, over every catalogue name in turn.
+void Lookup(benchmark::State &state) {
+  std::vector<const char *> names;
+  for (int i = 0; i < pelmira_routine_count(); ++i) names.push_back(pelmira_routine_at(i)->name);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pelmira_routine_index(names[i]));
+    i = i + 1 == names.size() ? 0 : i + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
   for (const Case &c : Cases()) {
-    benchmark::RegisterBenchmark((std::string("abi/") + c.label).c_str(), ThroughAbi, c)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark((std::string("closed/") + c.label).c_str(), ClosedForm, c)
-        ->ComputeStatistics("min", Fastest);
+    benchmark::RegisterBenchmark((std::string("abi/") + c.label).c_str(), ByName, c);
+    benchmark::RegisterBenchmark((std::string("at/") + c.label).c_str(), ByIndex, c);
+    benchmark::RegisterBenchmark((std::string("rows/") + c.label).c_str(), OverRows, c);
+    benchmark::RegisterBenchmark((std::string("peer/") + c.label).c_str(), Peer, c);
   }
+  benchmark::RegisterBenchmark("lookup/pelmira_routine_index", Lookup);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

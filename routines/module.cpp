@@ -23,12 +23,19 @@ const CatalogueEntry *EntryAt(pelmira *lib, int index) {
   return nullptr;
 }
 
+// True when the arguments fit the declaration; CheckArguments says why not.
+bool Fit(const pelmira_routine &r, const pelmira_value *args, int nargs) {
+  if (nargs != r.nargs) return false;
+  for (int i = 0; i < nargs; ++i)
+    if (args[i].type != r.arg_types[i]) return false;
+  return true;
+}
+
 // pelmira_call and pelmira_call_at once the routine is found.
 int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, int nargs,
          pelmira_value *result) {
-  std::string wrong = routines::CheckArguments(entry.routine, args, nargs);
-  if (!wrong.empty()) {
-    lib->errmsg = std::move(wrong);
+  if (!Fit(entry.routine, args, nargs)) {
+    lib->errmsg = routines::CheckArguments(entry.routine, args, nargs);
     return PELMIRA_BAD_ARGUMENTS;
   }
   try {

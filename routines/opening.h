@@ -36,6 +36,11 @@ class Opening {
   // again only when it has changed since, which reads the same as a scan on every count.
   host::TCursor tcHols;
   host::DynArray<std::string, host::Number> dyFactor;
+  // Where dyFactor holds each key of a weekday digit and a week-ending digit, by the two
+  // digits less 1, as of dyFactor.version() == factors_version; null for a missing key.
+  // Spares the week number a search of the table on every call.
+  const host::Number *factors[7][7] = {};
+  unsigned long long factors_version = ~0ULL;
   host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
   host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January
 

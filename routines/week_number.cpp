@@ -7,6 +7,7 @@
 // week-ending day, which is week 54. Day of the year and weekdays come from day numbers; the
 // factor is still read from the opening's table, which the first call fills.
 #include <string>
+#include <string_view>
 
 #include "host/values/civil.h"
 #include "routines/routines.h"
@@ -44,22 +45,42 @@ bool WeekEndsInNextYear(int days, int doy, int year, int siWeekend) {
   return doy + untilWeekend > (civil::IsLeap(year) ? 366 : 365);
 }
 
+// dyFactor's entry for the key stElement: the digit of 1 January's weekday jan1 + 1, then
+// stWeekend as passed; null when there is none. The entries of the week-ending days "1" to
+// "7" are found where the last search left them, while the table is unchanged.
+const Number *Factor(Opening &lib, unsigned jan1, std::string_view stWeekend) {
+  const unsigned weekend =
+      stWeekend.size() == 1 ? static_cast<unsigned char>(stWeekend[0]) - '1' : 7;
+  if (weekend > 6) {
+    std::string stElement(1, static_cast<char>('1' + jan1));
+    stElement += stWeekend;
+    return lib.dyFactor.find(stElement);
+  }
+  if (lib.factors_version != lib.dyFactor.version()) {
+    for (auto &row : lib.factors)
+      for (const Number *&f : row) f = nullptr;
+    lib.factors_version = lib.dyFactor.version();
+  }
+  const Number *&factor = lib.factors[jan1][weekend];
+  if (!factor) factor = lib.dyFactor.find({static_cast<char>('1' + jan1), stWeekend[0]});
+  return factor;
+}
+
 }  // namespace
 
 SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
   const int days = daDate.days();
   const int year = civil::CivilFromDays(days).year;
   const int daJan1Date = civil::DaysFromCivil(year, 1, 1);
-  std::string stElement(1, static_cast<char>('1' + civil::WeekdayFromDays(daJan1Date)));
-  stElement += stWeekend.view();
+  const unsigned jan1 = civil::WeekdayFromDays(daJan1Date);  // [0, 6]
 
   // An empty table is the first call's signal to fill it. The entry the probe finds is the
   // one the week is computed with; after a fill the key is looked up again.
-  const Number *factor = lib.dyFactor.find(stElement);
+  const Number *factor = Factor(lib, jan1, stWeekend.view());
   if (!factor) {
     ynSetupArray(lib);
     // The table is full now, so a key still missing means a week-ending text that is no day.
-    factor = lib.dyFactor.find(stElement);
+    factor = Factor(lib, jan1, stWeekend.view());
     if (!factor) NotAWeekend(stWeekend);
   }
   const int doy = days - daJan1Date + 1;

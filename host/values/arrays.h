@@ -48,6 +48,7 @@ class DynArray {
     return it != items_.end() && it->first == key ? &it->second : nullptr;
   }
   void Set(const K &key, V value) {
+    ++version_;
     auto it = LowerBound(key);
     if (it != items_.end() && it->first == key)
       it->second = std::move(value);
@@ -59,7 +60,13 @@ class DynArray {
     return it != items_.end() && it->first == key;
   }
   long long Size() const { return static_cast<long long>(items_.size()); }
-  void Clear() { items_.clear(); }
+  void Clear() {
+    ++version_;
+    items_.clear();
+  }
+  // Changes whenever an entry is stored or the array is cleared: a caller that keeps
+  // pointers from find() knows by it when they may no longer hold.
+  unsigned long long version() const { return version_; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
@@ -81,6 +88,7 @@ class DynArray {
       return std::to_string(key);
   }
   Items items_;
+  unsigned long long version_ = 0;
 };
 
 }  // namespace host

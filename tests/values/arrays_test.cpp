@@ -42,6 +42,27 @@ TEST(DynArray, ClearEmptiesIt) {
   EXPECT_EQ(a.begin(), a.end());
 }
 
+// A caller that keeps what find() gave learns from the version when to look again.
+TEST(DynArray, FindGivesTheStoredValueOrNullAndStoringChangesTheVersion) {
+  DynArray<std::string, int> a;
+  a.Set("17", 6);
+  ASSERT_NE(a.find("17"), nullptr);
+  EXPECT_EQ(*a.find("17"), 6);
+  EXPECT_EQ(a.find("18"), nullptr);
+  EXPECT_EQ(a.find("1"), nullptr);
+  unsigned long long seen = a.version();
+  for (auto change : {+[](DynArray<std::string, int> &d) { d.Set("17", 13); },
+                      +[](DynArray<std::string, int> &d) { d.Set("11", 12); },
+                      +[](DynArray<std::string, int> &d) { d.Clear(); }}) {
+    change(a);
+    EXPECT_NE(a.version(), seen);
+    seen = a.version();
+  }
+  (void)a.find("11");
+  (void)a.contains("11");
+  EXPECT_EQ(a.version(), seen) << "reading is no change";
+}
+
 TEST(FixedArray, IndexesFromOneAndRefusesOutsideTheRange) {
   FixedArray<String, 3> a;
   EXPECT_FALSE(a[1].IsAssigned()) << "elements start blank";

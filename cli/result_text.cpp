@@ -5,41 +5,33 @@
 #include <string_view>
 
 #include "host/values/civil.h"
+#include "host/values/digits.h"
 
 namespace cli {
 
 namespace {
 
-// Writes v in at least `width` digits, with leading zeros; v is not negative.
-char *PutPadded(char *out, long long v, int width) {
-  char digits[24];
-  char *end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-  for (auto n = end - digits; n < width; ++n) *out++ = '0';
-  for (const char *p = digits; p != end; ++p) *out++ = *p;
-  return out;
-}
-
 char *PutDate(char *out, int32_t days) {
   const host::civil::YearMonthDay c = host::civil::CivilFromDays(days);
   if (c.year < 0) *out++ = '-';  // not a supported year, but written as it is
-  out = PutPadded(out, c.year < 0 ? -static_cast<long long>(c.year) : c.year, 4);
+  out = host::WriteDigits(out, c.year < 0 ? 0u - static_cast<unsigned>(c.year) : c.year, 4);
   *out++ = '-';
-  out = PutPadded(out, c.month, 2);
+  out = host::WriteDigits(out, c.month, 2);
   *out++ = '-';
-  return PutPadded(out, c.day, 2);
+  return host::WriteDigits(out, c.day, 2);
 }
 
 // `ms` is in [0, 86399999] as the library promises; any other count still writes its hours.
 char *PutTime(char *out, int32_t ms) {
   const uint32_t u = static_cast<uint32_t>(ms);
-  out = PutPadded(out, u / 3'600'000, 2);
+  out = host::WriteDigits(out, u / 3'600'000, 2);
   *out++ = ':';
-  out = PutPadded(out, u / 60'000 % 60, 2);
+  out = host::WriteDigits(out, u / 60'000 % 60, 2);
   *out++ = ':';
-  out = PutPadded(out, u / 1000 % 60, 2);
+  out = host::WriteDigits(out, u / 1000 % 60, 2);
   if (u % 1000 != 0) {
     *out++ = '.';
-    out = PutPadded(out, u % 1000, 3);
+    out = host::WriteDigits(out, u % 1000, 3);
   }
   return out;
 }

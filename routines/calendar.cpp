@@ -113,7 +113,7 @@ SmallInt siDaysRem(Date daDate) {
 String stAbrYear(Date daDate) {
   // The last two digits of the year, a leading zero kept: 2005 and 5 both give "05".
   char two[2];
-  host::WritePadded(two, static_cast<unsigned>(Given(daDate).year), 2);
+  host::WriteDigits(two, static_cast<unsigned>(Given(daDate).year) % 100, 2);
   return String(std::string_view(two, 2));
 }
 

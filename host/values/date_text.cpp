@@ -4,6 +4,7 @@
 
 #include "host/values/calendar_names.h"
 #include "host/values/dates.h"
+#include "host/values/digits.h"
 #include "host/values/grammar.h"
 
 namespace host {
@@ -88,30 +89,14 @@ Date FormatStringToDate(const String &text, std::string_view format) {
   return Date::FromDays(r.days);
 }
 
-namespace {
-
-// Writes v in decimal at p and gives the end; v has at most 5 digits.
-char *PutDigits(char *p, unsigned v) {
-  char reversed[5];
-  int n = 0;
-  do {
-    reversed[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0 && n < 5);
-  while (n > 0) *p++ = reversed[--n];
-  return p;
-}
-
-}  // namespace
-
 String::String(Date v) : assigned_(true) {
   const civil::YearMonthDay ymd = Civil(v);
   char buf[16];  // "12/31/32767"
-  char *p = PutDigits(buf, ymd.month);
+  char *p = WriteDigits(buf, ymd.month);
   *p++ = '/';
-  p = PutDigits(p, ymd.day);
+  p = WriteDigits(p, ymd.day);
   *p++ = '/';
-  p = PutDigits(p, static_cast<unsigned>(ymd.year));
+  p = WriteDigits(p, static_cast<unsigned>(ymd.year));
   s_.assign(buf, p);
 }
 

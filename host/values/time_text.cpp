@@ -1,7 +1,7 @@
 // The 12-hour time text, read and written, and the parts of a time.
 #include <array>
-#include <charconv>
 
+#include "host/values/digits.h"
 #include "host/values/grammar.h"
 #include "host/values/times.h"
 
@@ -35,11 +35,10 @@ String::String(Time v) : assigned_(true) {
             second = ms / kMsPerSecond % 60;
   const int hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
   char buf[16];  // "12:59:59 PM"
-  char *p = std::to_chars(buf, buf + sizeof buf, hour).ptr;
+  char *p = WriteDigits(buf, static_cast<unsigned>(hour));
   for (int two : {minute, second}) {
     *p++ = ':';
-    *p++ = static_cast<char>('0' + two / 10);
-    *p++ = static_cast<char>('0' + two % 10);
+    p = WriteDigits(p, static_cast<unsigned>(two), 2);
   }
   *p++ = ' ';
   *p++ = hour24 < 12 ? 'A' : 'P';

@@ -89,17 +89,20 @@ String stAbrDOM(Opening &lib, Date daDate, const String &stOutput) {
       layout == Layout::kDay ? std::string_view() : lib.ayFullMth[date.month].view();
 
   // The names are the opening's and may be of any length; the rest is at most
-  // ", \n" " " "31st" ", " "32767".
-  std::string text(dayName.size() + monthName.size() + 16, '\0');
-  char *const start = text.data();
+  // ", \n" " " "31st" ", " "32767". The text is written on the stack when it fits, so that a
+  // short result ("18th") is made without a heap allocation.
+  const std::size_t most = dayName.size() + monthName.size() + 16;
+  char onStack[64];
+  std::string large;
+  if (most > sizeof onStack) large.resize(most);
+  char *const start = most > sizeof onStack ? large.data() : onStack;
   char *out = start;
   if (layout == Layout::kAll) out = Put(Put(out, dayName), ", \n");
   if (layout != Layout::kDay) out = Put(Put(out, monthName), " ");
   out = Put(host::WriteDigits(out, date.day), Suffix(date.day));
   if (layout != Layout::kDay)
     out = host::WriteDigits(Put(out, ", "), static_cast<unsigned>(date.year));
-  text.resize(static_cast<std::size_t>(out - start));
-  return String(std::move(text));
+  return String(std::string_view(start, static_cast<std::size_t>(out - start)));
 }
 
 }  // namespace routines

@@ -109,4 +109,16 @@ TEST(NameTables, LaterCallsOfTheSameOpeningReuseTheNames) {
             "Sunday, \nJune 18th, 1995");
 }
 
+// Names longer than the text's usual room are written whole: a table entry may hold any text.
+TEST(NameTables, LongNamesAreWrittenWhole) {
+  Opening lib(nullptr);
+  const Date sunday = Date::FromCivil(1995, 6, 18);
+  ASSERT_EQ(routines::stAbrDOM(lib, sunday, String("MTH")).value(), "June 18th, 1995");
+  const std::string day(60, 'd'), month(70, 'm');
+  lib.ayFullDay[1] = String(day);
+  lib.ayFullMth[6] = String(month);
+  EXPECT_EQ(routines::stAbrDOM(lib, sunday, String("ALL")).value(),
+            day + ", \n" + month + " 18th, 1995");
+}
+
 }  // namespace

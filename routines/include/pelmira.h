@@ -17,6 +17,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/*
+** Version of this header. PELMIRA_VERSION is the text "MAJOR.MINOR.PATCH" ("1.0.0");
+** PELMIRA_VERSION_NUMBER the same as one number, MAJOR * 1000000 + MINOR * 1000 + PATCH
+** (1000000). Both come from pelmira_version.h, which the build writes beside this header.
+** The library a program loads may be newer than the header it was built with:
+** pelmira_libversion and pelmira_libversion_number tell the loaded library's version.
+*/
+#include "pelmira_version.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -196,6 +205,17 @@ PELMIRA_API int pelmira_call_at(pelmira *lib, int index, const pelmira_value *ar
 */
 PELMIRA_API int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t nrows,
                                   pelmira_value *results, int *statuses);
+
+/*
+** pelmira_libversion: the loaded library's version as text, in the form of PELMIRA_VERSION
+** ("1.0.0"). The string is static: never NULL, never freed.
+** pelmira_libversion_number: the same as a number, in the form of PELMIRA_VERSION_NUMBER
+** (1000000). A program that needs what its header declares checks
+** pelmira_libversion_number() >= PELMIRA_VERSION_NUMBER after loading the library.
+** Both need no opening and may be called from any thread.
+*/
+PELMIRA_API const char *pelmira_libversion(void);
+PELMIRA_API int pelmira_libversion_number(void);
 
 #ifdef __cplusplus
 }

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/find_library.h"
 #include "cli/holidays.h"
+#include "cli/version.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr const char *kUsage =
     "       pelmira [--library PATH] --list\n"
     "       pelmira holidays import FILE.csv [--db PATH]\n"
     "       pelmira holidays list [--db PATH]\n"
-    "       pelmira --help | --version\n";
+    "       pelmira [--library PATH] --version\n"
+    "       pelmira --help\n";
 
 constexpr const char *kHelp =
     "\n"
@@ -47,7 +49,9 @@ constexpr const char *kHelp =
     "                  libpelmira.so beside this program, else in ../lib from it.\n"
     "  holidays        write (import) and read (list) the holiday table, by default\n"
     "                  SYCFHOLS.DB in the working directory\n"
-    "  --help, --version\n"
+    "  --version       this program's version, then the version and file of the library\n"
+    "                  that it finds\n"
+    "  --help\n"
     "\n"
     "Boxes that the library shows are written to standard error as \"Title: text\".\n"
     "\n"
@@ -60,10 +64,19 @@ int UsageError(const std::string &message) {
   return cli::kExitUsage;
 }
 
+// Loads the library, or says on standard error why it cannot.
+bool Load(std::string_view library, pelmira_loader::PelmiraModule &module) {
+  std::string error;
+  if (cli::FindLibrary(library, module, error)) return true;
+  std::fprintf(stderr, "pelmira: %s\n", error.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   enum class Mode { kCall, kBatch, kList } mode = Mode::kCall;
+  bool version = false;
   std::string_view library;
   int i = 1;
   // Options end at the first word that is not one, so that "-1" after a routine is an
@@ -80,8 +93,8 @@ int main(int argc, char **argv) {
       return cli::kExitDone;
     }
     if (word == "--version") {
-      std::puts("pelmira " MERIDANE_VERSION);
-      return cli::kExitDone;
+      version = true;
+      continue;
     }
     const Mode chosen = word == "--batch" ? Mode::kBatch : Mode::kList;
     if (word == "--batch" || word == "--list") {
@@ -96,6 +109,11 @@ int main(int argc, char **argv) {
       return UsageError("unknown option \"" + std::string(word) + "\"");
     }
   }
+  pelmira_loader::PelmiraModule module;
+  if (version) {
+    std::puts("pelmira " MERIDANE_VERSION);
+    return Load(library, module) ? cli::PrintLibraryVersion(module.entries()) : cli::kExitFailed;
+  }
   char *const *words = argv + i;
   const int count = argc - i;
 
@@ -107,12 +125,7 @@ int main(int argc, char **argv) {
     return UsageError(std::string(mode == Mode::kBatch ? "--batch" : "--list") +
                       " takes no routine, but \"" + words[0] + "\" follows it");
 
-  pelmira_loader::PelmiraModule module;
-  std::string error;
-  if (!cli::FindLibrary(library, module, error)) {
-    std::fprintf(stderr, "pelmira: %s\n", error.c_str());
-    return cli::kExitFailed;
-  }
+  if (!Load(library, module)) return cli::kExitFailed;
   const pelmira_loader::EntryPoints &api = module.entries();
   switch (mode) {
     case Mode::kBatch:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmira.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -400,9 +401,26 @@ TEST(HelpAndVersion, DescribeTheProgram) {
   for (const char *s : {"usage: pelmira [--library PATH] ROUTINE [ARG ...]", "--batch", "--list",
                         "PELMIRA_LIBRARY", "../lib", "holidays", "Exit status"})
     EXPECT_NE(help.out.find(s), std::string::npos) << "missing: " << s << "\n" << help.out;
-  const Outcome version = Real({"--version"});
-  EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out.rfind("pelmira ", 0), 0u) << version.out;
+}
+
+TEST(HelpAndVersion, VersionNamesTheProgramAndTheLibraryItFinds) {
+  const std::string program = std::string("pelmira ") + PELMIRA_VERSION + "\n";
+  const Outcome real = Real({"--version"});
+  EXPECT_EQ(real.exit_code, 0) << real.err;
+  EXPECT_EQ(real.out,
+            program + "libpelmira " + PELMIRA_VERSION + " (" + PELMIRA_REAL_LIBRARY + ")\n");
+  // --library counts wherever it stands; a library from before the version entry says so.
+  const Args after{"--version", "--library", PELMIRA_FAKE_LIBRARY};
+  const Outcome fake = Real(after);
+  EXPECT_EQ(fake.exit_code, 0) << Describe(after, fake);
+  EXPECT_EQ(fake.out, program + "libpelmira of unknown version (" + PELMIRA_FAKE_LIBRARY +
+                          " has no pelmira_libversion)\n");
+
+  ScratchDir dir;
+  const Outcome none = RunProgram(dir.PlaceProgram("bin"), {"--version"});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_EQ(none.out, program);
+  EXPECT_NE(none.err.find("cannot find the library"), std::string::npos) << none.err;
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# completion_test.sh LAYOUT ROOT PREFIX: the installed bash completion offers what the
+# installed pelmira lists: its options, its routines, the holidays commands.
+set -euo pipefail
+source "$1"
+top=$2$3
+source "$top/$datadir/bash-completion/completions/pelmira"
+pelmira=$top/$bindir/pelmira
+library=$top/$libdir/libpelmira.so.$soversion
+[ -e "$top/$bindir/../lib/libpelmira.so.$soversion" ] || export PELMIRA_LIBRARY=$library
+
+failures=0
+# expect LINE WORD...: completing LINE (the cursor at its end) offers exactly the WORDs.
+expect() {
+  local line=$1
+  shift
+  COMP_LINE="pelmira $line" COMP_POINT=$((${#line} + 8))
+  COMPREPLY=()
+  _pelmira "$pelmira" >/dev/null 2>&1
+  local got="${COMPREPLY[*]}" want="$*"
+  if [ "$got" != "$want" ]; then
+    echo "completing \"pelmira $line\": got \"$got\", want \"$want\"" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+expect "atE" atEaster
+expect "daFirstDO" daFirstDOM daFirstDOQ daFirstDOY
+expect "--li" --list --library
+expect "--library $library --b" --batch
+expect "--library=$library daLastDOY" daLastDOY
+expect "ho" holidays
+expect "holidays " import list
+expect "holidays import data.csv --" --db
+expect "atEaster 20"
+expect "--help " holidays $("$pelmira" --list | sed 's/(.*//')
+
+exit $((failures > 0))

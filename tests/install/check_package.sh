@@ -29,8 +29,10 @@ for package in "${needed[@]}"; do
   [[ ", $(field Depends)," == *", $package (>= "* ]] ||
     fail "Depends lacks $package: $(field Depends)"
 done
-dpkg-deb -I "$deb" shlibs | grep -qx "libpelmira $soversion meridane (>= $version-1)" ||
-  fail "shlibs does not declare libpelmira.so.$soversion"
+shlibs=$(dpkg-deb -I "$deb" shlibs)
+[ "$shlibs" = "libpelmira $soversion meridane (>= $version-1)" ] ||
+  fail "shlibs should declare libpelmira.so.$soversion alone: $shlibs"
+dpkg-deb -I "$deb" postinst | grep -qx $'\tldconfig' || fail "postinst does not run ldconfig"
 
 # Nothing outside /usr, nothing from the build machine.
 outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/' | grep -vx '\./') || true

@@ -7,11 +7,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Debian packages the build and the tests need. fonts-dejavu-core gives Qt a font on machines
 # without a desktop; xauth and xvfb let the workbench be looked at on a machine with no
 # display (xvfb-run -a scripts/run), and libxcb1-dev lets a test read the titles that an X
-# server shows. help2man writes the man page; dpkg-dev (dpkg-shlibdeps), pkgconf and
-# binutils (readelf) make and check the install and the Debian package.
+# server shows. help2man writes the man page; dpkg-dev (dpkg-shlibdeps), file (which CPack's
+# Debian generator runs), pkgconf and binutils (readelf) make and check the install and the
+# Debian package.
 packages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev pkgconf
-          binutils)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev file
+          pkgconf binutils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

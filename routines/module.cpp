@@ -123,4 +123,20 @@ int pelmira_routine_index(const char *name) {
   return name ? routines::RoutineIndex(name) : -1;
 }
 
+int pelmira_set_holidays(pelmira *lib, const char *path) {
+  if (!lib) return PELMIRA_MISUSE;
+  lib->errmsg.clear();
+  if (path && !*path) {
+    lib->errmsg = "pelmira_set_holidays: an empty path names no file";
+    return PELMIRA_MISUSE;
+  }
+  try {
+    lib->SetHolidayFile(path ? path : routines::stSycFhols);
+  } catch (...) {
+    lib->errmsg = "pelmira_set_holidays: out of memory";
+    return PELMIRA_FAILED;
+  }
+  return PELMIRA_OK;
+}
+
 }  // extern "C"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/values/arrays.h"
@@ -30,6 +31,15 @@ class Opening {
   void MsgStop(const std::string &title, const std::string &text) const {
     Show(PELMIRA_MSG_STOP, title, text);
   }
+
+  // The file of the holiday table: stSycFhols unless the caller named another
+  // (pelmira_set_holidays). Naming one forgets the list loaded from the one before.
+  void SetHolidayFile(std::string file) {
+    holiday_file = std::move(file);
+    tcHols.Close();
+    dyFhols.Replace({});
+  }
+  std::string holiday_file = stSycFhols;
 
   HolidayList dyFhols;
   // The holiday table as last loaded, kept open while it gives no "W" record: a count reads it

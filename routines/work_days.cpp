@@ -78,7 +78,8 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
 Logical ynHolsArray(Opening &lib) {
   namespace schema = host::holiday_schema;
   host::TCursor &tcHols = lib.tcHols;
-  if (!tcHols.Open(stSycFhols, {schema::kHolDate, schema::kHolStat})) return Logical(false);
+  if (!tcHols.Open(lib.holiday_file, schema::kTableName, {schema::kHolDate, schema::kHolStat}))
+    return Logical(false);
   std::vector<int> loaded;
   try {
     tcHols.Scan(schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},

@@ -31,10 +31,15 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> &fields) {
+  return Open(tableFile, std::filesystem::path(tableFile).stem().string(), fields);
+}
+
+bool TCursor::Open(const std::string &file, const std::string &table,
+                   const std::vector<std::string> &fields) {
   Close();
-  table_ = std::filesystem::path(tableFile).stem().string();
-  name_ = tableFile;
-  const std::string resolved = ResolveFileName(tableFile);
+  table_ = table;
+  name_ = file;
+  const std::string resolved = ResolveFileName(file);
   // Taken before the open: a file swapped in between then reads as changed, never the reverse.
   file_ = IdOf(resolved);
   const std::string path = sqlite::FilePath(resolved);

@@ -28,6 +28,10 @@ class TCursor {
   // Opens the table of file `tableFile` ("SYCFHOLS.DB" opens table SYCFHOLS) and checks that
   // it has every field of `fields`. False when any of that fails.
   bool Open(const std::string &tableFile, const std::vector<std::string> &fields);
+  // Opens table `table` of the file `file`, whatever the file is called: "cal/2025.db" and
+  // "SYCFHOLS" open the table SYCFHOLS of cal/2025.db.
+  bool Open(const std::string &file, const std::string &table,
+            const std::vector<std::string> &fields);
 
   // Visits, in table order (the order of its key, the first field of its primary key), every
   // record whose field `field` equals `value`, and hands `visit` the record's `read` fields

@@ -217,6 +217,24 @@ PELMIRA_API int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *
 PELMIRA_API const char *pelmira_libversion(void);
 PELMIRA_API int pelmira_libversion_number(void);
 
+/*
+** pelmira_set_holidays: names the file of the holiday table that this opening's liWorkDays
+** and ynHolsArray read: an SQLite file holding the table SYCFHOLS, as `pelmira holidays
+** import --db PATH` writes it. A relative path is taken from the working directory at each
+** load, as the default is. NULL restores the default, "SYCFHOLS.DB" in the working directory,
+** which is what an opening reads until it is told otherwise. The file is not opened here: one
+** that is absent or unreadable is found so at the next count, as the default would be.
+**
+** Call it before the first count. A call after holidays were loaded forgets them, so that the
+** next count reads the file now named, also when it is the same file. Other openings keep
+** their own files.
+**
+** Returns PELMIRA_OK; PELMIRA_MISUSE for a NULL opening or an empty path, and PELMIRA_FAILED
+** when memory runs out; on either the opening reads the file it read before, and
+** pelmira_errmsg says why.
+*/
+PELMIRA_API int pelmira_set_holidays(pelmira *lib, const char *path);
+
 #ifdef __cplusplus
 }
 #endif

@@ -207,5 +207,56 @@ TEST_F(HolidayTableTest, ReadingALoadedTableLeavesItsBytesAndDirectoryAsTheyWere
   EXPECT_EQ(DirectoryEntries(dir()), std::vector<std::string>{kTable});
 }
 
+// pelmira_set_holidays: a file of any name holding the table SYCFHOLS, per opening.
+TEST_F(HolidayTableTest, EachOpeningCountsWithTheFileItNamed) {
+  std::filesystem::create_directory("calendars");
+  WriteHolidayTable("calendars/one.db", {{"1995-06-20", "a", "W"}});
+  WriteHolidayTable("calendars/two.db", {{"1995-06-21", "b", "W"}, {"1995-06-22", "c", "W"}});
+  WriteHolidayTable(kTable, {{"1995-06-23", "default", "W"}});
+  Client one, two, plain;
+  ASSERT_EQ(pelmira_set_holidays(one.lib(), "calendars/one.db"), PELMIRA_OK);
+  ASSERT_EQ(pelmira_set_holidays(two.lib(), (dir() / "calendars/two.db").c_str()), PELMIRA_OK);
+  EXPECT_EQ(JuneCount(one), 9);
+  EXPECT_EQ(JuneCount(two), 8);
+  EXPECT_EQ(JuneCount(plain), 9) << "an opening that names no file reads SYCFHOLS.DB";
+  EXPECT_EQ(JuneCount(one), 9) << "counts on other openings leave this one's list alone";
+  for (const Client *c : {&one, &two, &plain}) EXPECT_TRUE(c->boxes.empty());
+}
+
+TEST_F(HolidayTableTest, NamingAFileAfterALoadForgetsTheLoadedList) {
+  WriteHolidayTable("other.db", {{"1995-06-20", "a", "W"}, {"1995-06-21", "b", "W"}});
+  WriteHolidayTable(kTable, {{"1995-06-23", "default", "W"}});
+  Client client;
+  EXPECT_EQ(JuneCount(client), 9);
+  ASSERT_EQ(pelmira_set_holidays(client.lib(), "other.db"), PELMIRA_OK);
+  EXPECT_EQ(JuneCount(client), 8);
+  // The same file named again is read again, so a changed file is seen.
+  WriteHolidayTable("other.db", {{"1995-06-20", "a", "W"}});
+  EXPECT_EQ(JuneCount(client), 8) << "a loaded list is kept until it is forgotten";
+  ASSERT_EQ(pelmira_set_holidays(client.lib(), "other.db"), PELMIRA_OK);
+  EXPECT_EQ(JuneCount(client), 9);
+  ASSERT_EQ(pelmira_set_holidays(client.lib(), nullptr), PELMIRA_OK);
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_TRUE(LoadHolidays(client));
+  EXPECT_TRUE(client.boxes.empty());
+  // A file that is not there is found so at the count, with the advisory, and no list stays.
+  ASSERT_EQ(pelmira_set_holidays(client.lib(), "missing.db"), PELMIRA_OK);
+  EXPECT_EQ(JuneCount(client), 10);
+  ExpectAdvisories(client, 1, "a named file that is absent");
+  EXPECT_FALSE(LoadHolidays(client));
+}
+
+TEST_F(HolidayTableTest, SettingTheFileRefusesMisuseAndKeepsTheFileBefore) {
+  WriteHolidayTable("other.db", {{"1995-06-20", "a", "W"}});
+  EXPECT_EQ(pelmira_set_holidays(nullptr, "other.db"), PELMIRA_MISUSE);
+  Client client;
+  ASSERT_EQ(pelmira_set_holidays(client.lib(), "other.db"), PELMIRA_OK);
+  EXPECT_EQ(client.errmsg(), "");
+  EXPECT_EQ(pelmira_set_holidays(client.lib(), ""), PELMIRA_MISUSE);
+  EXPECT_EQ(client.errmsg(), "pelmira_set_holidays: an empty path names no file");
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
 }  // namespace
 }  // namespace workdays_test

@@ -10,9 +10,6 @@
 
 namespace routines {
 
-// The library's written description, as Documentation carries it.
-inline constexpr const char *kDescription = "Opening containing date and time functions.";
-
 // The result of any call that did not return: a blank with no type.
 inline constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
 

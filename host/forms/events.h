@@ -29,15 +29,13 @@ class UIObject;
 enum ErrorCode : int16_t { peOK = 0, CanNotDepart = 1 };
 
 // Command ids of `menuAction`. `MenuControlClose` is the window's own Close command (its
-// title-bar button); the others are the menu entries of the front end. Ids from
-// kFirstUserCommand on are free for other menus.
+// title-bar button); the others are the menu entries of the front end.
 enum MenuCommand : int {
   MenuControlClose = 1,
   MenuFileExit = 2,
   MenuHelpContents = 3,
   MenuHelpSearch = 4,
   MenuHelpAbout = 5,
-  kFirstUserCommand = 1000,
 };
 
 class Event {

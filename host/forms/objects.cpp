@@ -234,10 +234,6 @@ void TextBox::setValue(const QString &value) {
   edit_->setPlainText(value);
 }
 
-bool TextBox::VerticalScrollBar() const {
-  return edit_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-}
-
 void TextBox::setVerticalScrollBar(bool on) {
   edit_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }

@@ -176,7 +176,6 @@ class TextBox : public UIObject {
   TextBox(UIObject &container, QString name, const QRect &twips);
   QString Value() const;
   void setValue(const QString &value);
-  bool VerticalScrollBar() const;
   void setVerticalScrollBar(bool on);
 
  private:

@@ -31,7 +31,7 @@ constexpr QRect kLowerBox(240, 2640, 4920, 1080);
 constexpr Text kUpperTexts[] = {
     {"TitleTXT", QRect(120, 240, 4680, 960), "Meridane", Face::TimesNewRoman, 30, true},
     {"VersionTXT", QRect(120, 1380, 4680, 660),
-     "Version 1.0\n\u00a9 Meridane. All rights reserved.", Face::Arial, 10, false},
+     "Version " MERIDANE_RELEASE "\n\u00a9 Meridane. All rights reserved.", Face::Arial, 10, false},
 };
 constexpr Text kLowerTexts[] = {
     {"MakerTXT", QRect(120, 180, 4680, 780), "Meridane\n+44 20 7946 0000\nwww.meridane.example",

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "frontend/application.h"
-#include "tests/about/menu_clicks.h"
+#include "tests/forms/menu_clicks.h"
 #include "workbench_fixture.h"
 
 using namespace testing_workbench;
@@ -111,7 +111,7 @@ class TitlesTest : public QObject {
       type = first<xcb_atom_t>(windowProperty(about, "_NET_WM_WINDOW_TYPE"));
       QTest::keyClick(about, Qt::Key_Space);
     });
-    QVERIFY(about_test::ClickMenuEntry(w.window().menuBar(), "&Help", "&About"));
+    QVERIFY(testing_menus::ClickMenuEntry(w.window().menuBar(), "&Help", "&About"));
     QCOMPARE(aboutTitle, "About Meridane");
     QCOMPARE(transientFor, xcb_window_t(main->winId()));
     QCOMPARE(type, atom("_NET_WM_WINDOW_TYPE_DIALOG"));

@@ -1,10 +1,10 @@
-#include "tests/about/menu_clicks.h"
+#include "tests/forms/menu_clicks.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
 
-namespace about_test {
+namespace testing_menus {
 
 QAction *FindAction(const QWidget *widget, const QString &text) {
   for (QAction *action : widget->actions())
@@ -28,4 +28,4 @@ bool ClickMenuEntry(QMenuBar *bar, const QString &title, const QString &entry) {
   return true;
 }
 
-}  // namespace about_test
+}  // namespace testing_menus

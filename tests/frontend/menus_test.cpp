@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "frontend/orlavo_window.h"
-#include "tests/about/menu_clicks.h"
+#include "tests/forms/menu_clicks.h"
 
 using namespace host::forms;
 using orlavo::OrlavoWindow;
@@ -79,7 +79,7 @@ class Workbench {
   // Chooses `entry` of menu `title` with mouse clicks; returns once the command has been
   // carried out. False when there was nothing to click.
   bool choose(const QString &title, const QString &entry) {
-    return about_test::ClickMenuEntry(window.menuBar(), title, entry);
+    return testing_menus::ClickMenuEntry(window.menuBar(), title, entry);
   }
 
   // Types `letter` with Alt to open a menu of the bar, then the entry's access letter.

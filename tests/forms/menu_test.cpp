@@ -13,7 +13,7 @@
 
 #include "host/forms/form.h"
 #include "host/forms/menu.h"
-#include "tests/about/menu_clicks.h"
+#include "tests/forms/menu_clicks.h"
 
 using namespace host::forms;
 
@@ -47,7 +47,7 @@ void showBar(Form &form) {
   bar.show();
 }
 
-using about_test::FindAction;
+using testing_menus::FindAction;
 
 // Opens the form's window and makes it the active one, as a user finds it.
 bool openActive(Form &form) {
@@ -57,7 +57,7 @@ bool openActive(Form &form) {
 }
 
 bool clickEntry(Form &form, const QString &title, const QString &entry) {
-  return about_test::ClickMenuEntry(form.menuBar(), title, entry);
+  return testing_menus::ClickMenuEntry(form.menuBar(), title, entry);
 }
 
 // Opens a menu with Alt and its access letter, then chooses an entry by its own letter.
@@ -184,4 +184,4 @@ class MenuLayerTest : public QObject {
 };
 
 QTEST_MAIN(MenuLayerTest)
-#include "menu_layer_test.moc"
+#include "menu_test.moc"

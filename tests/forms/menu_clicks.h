@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QString>
 
-namespace about_test {
+namespace testing_menus {
 
 // The action of `widget` whose text is `text` ("&Help"), or nullptr.
 QAction *FindAction(const QWidget *widget, const QString &text);
@@ -14,4 +14,4 @@ QAction *FindAction(const QWidget *widget, const QString &text);
 // the command has had its turn. False when the menu or the entry is not there to click.
 bool ClickMenuEntry(QMenuBar *bar, const QString &title, const QString &entry);
 
-}  // namespace about_test
+}  // namespace testing_menus

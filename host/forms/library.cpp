@@ -38,6 +38,16 @@ void Library::Close() {
   module_.Unload();
 }
 
+const pelmira_routine *Library::routine(std::string_view name) const {
+  if (!lib_) return nullptr;
+  const pelmira_loader::EntryPoints &entries = module_.entries();
+  for (int i = 0, count = entries.routine_count(); i < count; ++i) {
+    const pelmira_routine *declared = entries.routine_at(i);
+    if (declared && declared->name && name == declared->name) return declared;
+  }
+  return nullptr;
+}
+
 pelmira_value Library::call(const std::string &routine, const std::vector<pelmira_value> &args) {
   if (!lib_) throw LibraryFailure(routine + ": the routine library is not open");
   pelmira_value result{};

@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pelmira.h"
@@ -36,6 +37,11 @@ class Library {
   bool isOpen() const { return lib_ != nullptr; }
   // Closes the library and its tables; nothing when it is not open.
   void Close();
+
+  // The entry of the loaded library's catalogue that names `routine`, with its argument and
+  // result types; null when the library declares no such routine or is not open. It lives
+  // while the library is open.
+  const pelmira_routine *routine(std::string_view name) const;
 
   // Calls `routine` with `args`. A string result stays valid until the next call or the
   // close. Throws LibraryFailure when the library is not open, the routine fails, or the

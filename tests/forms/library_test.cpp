@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "host/forms/library.h"
 #include "host/forms/messages.h"
 #include "tests/support/pelmira_args.h"
@@ -49,6 +51,22 @@ class LibraryTest : public QObject {
     lib.Close();
     QVERIFY(!lib.isOpen());
     QVERIFY_THROWS_EXCEPTION(LibraryFailure, lib.call("atEaster", {SmallIntArg(1995)}));
+  }
+
+  void findsARoutinesDeclarationInTheLoadedCatalogue() {
+    Library lib;
+    QVERIFY(!lib.routine("nuTimeDiff"));
+    QVERIFY(lib.Open(builtLibrary()));
+    const pelmira_routine *declared = lib.routine("nuTimeDiff");
+    QVERIFY(declared);
+    QCOMPARE(declared->result_type, PELMIRA_NUMBER);
+    const std::vector<int> types(declared->arg_types, declared->arg_types + declared->nargs);
+    QCOMPARE(types,
+             (std::vector<int>{PELMIRA_TIME, PELMIRA_TIME, PELMIRA_STRING, PELMIRA_SMALLINT}));
+    QVERIFY(!lib.routine("nuTimeDif"));
+    QVERIFY(!lib.routine(""));
+    lib.Close();
+    QVERIFY(!lib.routine("nuTimeDiff"));
   }
 
   void refusesWhatIsNotTheLibrary_data() {

@@ -56,11 +56,11 @@ void OrlavoWindow::createSelector() {
 void OrlavoWindow::createRoutineBoxes() {
   TimeGroupBOX = &page().add<Box>("TimeGroupBOX", QRect(210, 1080, 1740, 3530), " Time Routines ");
   TimesRoutinesFLD = &TimeGroupBOX->add<RadioField>("TimesRoutinesFLD", QRect(90, 240, 1560, 3200),
-                                                    kTimeRoutines, kTimeRoutinesOnScreen);
+                                                    RoutinesOf("Times"), RoutinesOnScreen("Times"));
   TimeGroupBOX->setVisible(false);
   DateGroupBOX = &page().add<Box>("DateGroupBOX", QRect(179, 1168, 1741, 5027), " Date Routines ");
-  DateRoutinesFLD =
-      &DateGroupBOX->add<RadioField>("DateRoutinesFLD", QRect(90, 240, 1561, 4700), kDateRoutines);
+  DateRoutinesFLD = &DateGroupBOX->add<RadioField>("DateRoutinesFLD", QRect(90, 240, 1561, 4700),
+                                                   RoutinesOf("Dates"), RoutinesOnScreen("Dates"));
 }
 
 void OrlavoWindow::createEntries() {

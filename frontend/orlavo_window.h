@@ -51,9 +51,10 @@ class OrlavoWindow : public host::forms::Form {
   void changeMode(const QString &mode);
   void SetupPage(const QString &routine);
   void SetupEaster() { SetupPage("atEaster"); }
-  void SetupTimeDiff() { SetupPage("nuTimeDiff"); }
+  void showFirstPage(const QString &mode);
   void Run();
   void Reset();
+  host::forms::RadioField &routineField(const QString &mode) const;
   QString chosenRoutine() const;
   host::forms::EntryField &input(int n) const;
 

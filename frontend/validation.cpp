@@ -1,8 +1,5 @@
 #include "frontend/validation.h"
 
-#include <algorithm>
-#include <array>
-
 #include "frontend/orlavo_window.h"
 #include "host/values/failure.h"
 #include "host/values/grammar.h"
@@ -13,22 +10,6 @@ namespace {
 
 using enum EntryType;
 
-const std::array<Rule, 9> kRules{{
-    {1, "Dates", {"atEaster"}, SmallInt},
-    {1,
-     "Dates",
-     {"daFirstDOM", "daFirstDOQ", "daFirstDOY", "daLastDOM", "daLastDOQ", "daLastDOY", "daNewMonth",
-      "daNewYear", "liWorkDays", "siDaysRem", "siWeekNum", "stAbrDOM", "stAbrYear"},
-     Date},
-    {1, "Times", {"nuCTtoDT", "nuTimeDiff", "nuTimeToNum", "stCTtoMT"}, Time},
-    {1, "Times", {"stDTtoMT", "tmDTtoCT"}, Number},
-    {2, "Dates", {"daFirstDOQ", "daLastDOQ", "daNewMonth", "daNewYear", "siWeekNum"}, SmallInt},
-    {2, "Times", {"nuCTtoDT", "nuMTtoDT"}, SmallInt},
-    {2, "Dates", {"liWorkDays"}, Date},
-    {2, "Times", {"nuTimeDiff"}, Time},
-    {3, "Times", {"nuTimeToNum", "nuTimeDiff"}, SmallInt},
-}};
-
 namespace grammar = host::grammar;
 
 [[noreturn]] void refuse(const std::string &t, const char *what, const std::string &why = {}) {
@@ -36,15 +17,6 @@ namespace grammar = host::grammar;
 }
 
 }  // namespace
-
-const Rule *FindRule(int entry, const QString &mode, const QString &routine) {
-  auto it = std::find_if(kRules.begin(), kRules.end(), [&](const Rule &rule) {
-    return rule.entry == entry && mode == rule.mode &&
-           std::any_of(rule.routines.begin(), rule.routines.end(),
-                       [&](const char *r) { return routine == r; });
-  });
-  return it == kRules.end() ? nullptr : &*it;
-}
 
 QString RefusalMessage(EntryType type) {
   switch (type) {
@@ -113,17 +85,19 @@ void OrlavoWindow::connectChecks() {
     input(n).onChangeValue([this, n](host::forms::ValueEvent &e) { checkEntry(n, e); });
 }
 
-// The rule of the page in force when the value is committed decides.
+// The page in force when the value is committed decides. It is the page of the routine
+// chosen in the mode in force: the other mode's routine field plays no part.
 void OrlavoWindow::checkEntry(int entry, host::forms::ValueEvent &e) {
-  const Rule *rule = FindRule(entry, SelectFLD->Value(), chosenRoutine());
-  if (!rule) return;
+  const RoutinePage *page = FindPage(chosenRoutine());
+  if (!page || !page->entry(entry).type) return;
+  const EntryType type = *page->entry(entry).type;
   try {
-    e.SetNewValue(Normalise(rule->type, e.newValue()));
+    e.SetNewValue(Normalise(type, e.newValue()));
   } catch (const host::Failure &) {
     e.DisableDefault();
     e.SetErrorCode(host::forms::CanNotDepart);
     siErrorFlag = host::forms::CanNotDepart;
-    host::forms::MsgStop("Incorrect value entered", RefusalMessage(rule->type));
+    host::forms::MsgStop("Incorrect value entered", RefusalMessage(type));
   }
 }
 

@@ -1,31 +1,15 @@
-// Entry checks: which entry is validated as which type on which page, and the readers of
-// what the user types.
+// Entry checks: the readers of what the user types, and the message for a refused value.
 //
-// A rule names an entry, a mode and the routines of that mode on whose pages the entry
-// must hold a value of one type. An empty entry passes every check and stays blank; a
-// value that passes is taken over in its display form.
+// Which type an entry must hold is its page's (pages.h). An empty entry passes every check
+// and stays blank; a value that passes is taken over in its display form.
 #pragma once
 
 #include <QString>
 
-#include <initializer_list>
-
+#include "frontend/pages.h"
 #include "host/values/values.h"
 
 namespace orlavo {
-
-enum class EntryType { SmallInt, Date, Time, Number };
-
-struct Rule {
-  int entry;  // 1 to 3
-  const char *mode;
-  std::initializer_list<const char *> routines;
-  EntryType type;
-};
-
-// The rule for `entry` on the page of `routine` in `mode`; null when the entry is taken as
-// typed there.
-const Rule *FindRule(int entry, const QString &mode, const QString &routine);
 
 // The message shown when a value is not of `type`: "Please enter a date value." ...
 QString RefusalMessage(EntryType type);

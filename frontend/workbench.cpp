@@ -91,12 +91,12 @@ QString upper(const QString &value) {
 void OrlavoWindow::connectWorkbench() {
   SelectFLD->onOpen([this](Event &) { SelectFLD->setValue("Dates"); });
   SelectFLD->onNewValue([this](ValueEvent &e) { changeMode(e.newValue()); });
-  DateRoutinesFLD->onOpen([this](Event &) { DateRoutinesFLD->setValue("atEaster"); });
+  DateRoutinesFLD->onOpen([this](Event &) { DateRoutinesFLD->setValue(FirstRoutine("Dates")); });
   DateRoutinesFLD->onNewValue([this](ValueEvent &e) {
     e.DoDefault();
     SetupPage(e.newValue());
   });
-  TimesRoutinesFLD->onOpen([this](Event &) { TimesRoutinesFLD->setValue("nuTimeDiff"); });
+  TimesRoutinesFLD->onOpen([this](Event &) { TimesRoutinesFLD->setValue(FirstRoutine("Times")); });
   TimesRoutinesFLD->onNewValue([this](ValueEvent &e) {
     DelayScreenUpdates(true);
     SetupPage(e.newValue());
@@ -112,40 +112,44 @@ EntryField &OrlavoWindow::input(int n) const {
   return *(n == 1 ? Input1FLD : n == 2 ? Input2FLD : Input3FLD);
 }
 
+RadioField &OrlavoWindow::routineField(const QString &mode) const {
+  return *(mode == "Times" ? TimesRoutinesFLD : DateRoutinesFLD);
+}
+
 QString OrlavoWindow::chosenRoutine() const {
-  return SelectFLD->Value() == "Times" ? TimesRoutinesFLD->Value() : DateRoutinesFLD->Value();
+  return routineField(SelectFLD->Value()).Value();
 }
 
 void OrlavoWindow::changeMode(const QString &mode) {
-  if (mode == "Times") {
-    DateGroupBOX->setVisible(false);
-    TimeGroupBOX->setVisible(true);
-    TimesRoutinesFLD->setValue("nuTimeDiff");
-    SetupTimeDiff();
-  } else {
-    DateGroupBOX->setVisible(true);
-    TimeGroupBOX->setVisible(false);
-    DateRoutinesFLD->setValue("atEaster");
-    SetupEaster();
-  }
+  const bool times = mode == "Times";
+  DateGroupBOX->setVisible(!times);
+  TimeGroupBOX->setVisible(times);
+  showFirstPage(times ? "Times" : "Dates");
+}
+
+// Setting the field sets up the page through its newValue too; the second set-up changes
+// nothing.
+void OrlavoWindow::showFirstPage(const QString &mode) {
+  const QString first = FirstRoutine(mode);
+  routineField(mode).setValue(first);
+  SetupPage(first);
 }
 
 void OrlavoWindow::SetupPage(const QString &routine) {
   const RoutinePage *p = FindPage(routine);
   if (!p) return;
-  const EntrySlot *entrySlots[] = {&p->input1, &p->input2, &p->input3};
   for (int n = 1; n <= 3; ++n) {
-    const EntrySlot &slot = *entrySlots[n - 1];
+    const PageEntry &shown = p->entry(n);
     EntryField &entry = input(n);
-    entry.setVisible(slot.label != nullptr);
-    if (!slot.label) continue;
-    entry.label().setValue(slot.label);
-    if (!slot.keepValue) entry.setValue({});
+    entry.setVisible(shown.label != nullptr);
+    if (!shown.label) continue;
+    entry.label().setValue(shown.label);
+    if (!shown.keepValue) entry.setValue({});
   }
   OutputFLD->label().setValue(p->outputLabel);
   OutputFLD->setValue({});
   DescriptionTXT->setVerticalScrollBar(p->scrollBar);
-  DescriptionTXT->setValue(p->description);
+  DescriptionTXT->setValue(p->description());
 }
 
 void OrlavoWindow::Run() {
@@ -156,16 +160,18 @@ void OrlavoWindow::Run() {
     Active.MoveTo();
     return;
   }
-  const QString routine = chosenRoutine();
-  const RoutinePage *page = FindPage(routine);
-  const Declaration *declared = FindDeclaration(routine);
-  if (!page || !declared) return;
+  const QString chosen = chosenRoutine();
+  const RoutinePage *page = FindPage(chosen);
+  if (!page) return;
+  const std::string routine = chosen.toStdString();
   try {
+    const pelmira_routine *declared = lbPelmira.routine(routine);
+    if (!declared) throw host::Failure(routine + ": the routine library does not declare it");
+    if (!FitsDeclaration(*page, *declared))
+      throw host::Failure(routine + ": the page does not fit the library's declaration");
     std::deque<std::string> texts;
     std::vector<pelmira_value> args;
-    if (page->arguments.size() != declared->argumentTypes.size())
-      throw host::Failure(routine.toStdString() + ": the page does not fit its declaration");
-    auto type = declared->argumentTypes.begin();
+    const int *type = declared->arg_types;
     for (const Argument &a : page->arguments) {
       pelmira_value arg{};
       switch (a.kind) {
@@ -186,20 +192,14 @@ void OrlavoWindow::Run() {
       args.push_back(arg);
       ++type;
     }
-    OutputFLD->setValue(resultText(lbPelmira.call(routine.toStdString(), args)));
+    OutputFLD->setValue(resultText(lbPelmira.call(routine, args)));
   } catch (const std::exception &failure) {
     MsgStop("Error", QString::fromUtf8(failure.what()));
   }
 }
 
 void OrlavoWindow::Reset() {
-  if (SelectFLD->Value() == "Dates") {
-    DateRoutinesFLD->setValue("atEaster");
-    SetupEaster();
-  } else {
-    TimesRoutinesFLD->setValue("nuTimeDiff");
-    SetupTimeDiff();
-  }
+  showFirstPage(SelectFLD->Value() == "Dates" ? "Dates" : "Times");
 }
 
 }  // namespace orlavo

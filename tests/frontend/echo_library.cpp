@@ -1,6 +1,8 @@
 // A stand-in for the routine library that answers every call with a text naming the routine
 // and its arguments as they arrived: "nuTimeDiff(T 32400000, T 63000000, S \"H\", SI blank)".
 // The workbench tests read in it exactly what Run handed over.
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -39,6 +41,24 @@ std::string describe(const pelmira_value &v) {
   }
 }
 
+// The catalogue entry points of the built library, loaded once and kept for the process.
+struct Catalogue {
+  int (*count)(void) = nullptr;
+  const pelmira_routine *(*at)(int i) = nullptr;
+};
+
+const Catalogue &realCatalogue() {
+  static const Catalogue catalogue = [] {
+    Catalogue c;
+    if (void *module = dlopen(PELMIRA_MODULE, RTLD_NOW | RTLD_LOCAL)) {
+      c.count = reinterpret_cast<int (*)(void)>(dlsym(module, "pelmira_routine_count"));
+      c.at = reinterpret_cast<const pelmira_routine *(*)(int)>(dlsym(module, "pelmira_routine_at"));
+    }
+    return c;
+  }();
+  return catalogue;
+}
+
 }  // namespace
 
 extern "C" {
@@ -66,12 +86,13 @@ PELMIRA_API const char *pelmira_errmsg(pelmira *) {
   return "";
 }
 
-// It answers any name, so it publishes no catalogue.
+// The built library's catalogue, so that Run converts the entries to the types it hands the
+// real routines.
 PELMIRA_API int pelmira_routine_count(void) {
-  return 0;
+  return realCatalogue().count ? realCatalogue().count() : 0;
 }
 
-PELMIRA_API const pelmira_routine *pelmira_routine_at(int) {
-  return nullptr;
+PELMIRA_API const pelmira_routine *pelmira_routine_at(int i) {
+  return realCatalogue().at ? realCatalogue().at(i) : nullptr;
 }
 }

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "host/forms/events.h"
 #include "host/forms/messages.h"
@@ -58,6 +59,8 @@ class Form : public QObject {
   void setOwner(const Form &owner);
   // True from Open() until the window has closed.
   bool isOpen() const { return open_; }
+  // The forms that are open now, in the order in which they opened.
+  static const std::vector<Form *> &openForms();
   // Blocks the caller in a nested event loop until this form calls FormReturn() or closes;
   // returns at once when the form is not open.
   void Wait();
@@ -102,6 +105,13 @@ class Form : public QObject {
   friend class ActiveObject;
   class Window;
 
+  // The form's life (form.cpp).
+  void openObjects(UIObject &container);
+  void closeObjects(UIObject &container);
+  void closeWindow();
+  void placeOverOwner();
+
+  // Event routing (form_events.cpp).
   // Routes an object's event (events.h) and runs its default.
   void dispatch(EventKind kind, UIObject &target, Event &event);
   // Runs the form's own hook for `kind`, if it has one.
@@ -110,10 +120,6 @@ class Form : public QObject {
   void unregisterWidget(QWidget *widget);
   UIObject *objectAt(QObject *widget) const;
   bool ownsWidget(QObject *watched) const;
-  void openObjects(UIObject &container);
-  void closeObjects(UIObject &container);
-  void closeWindow();
-  void placeOverOwner();
   bool keyPressed(QObject *watched, QKeyEvent *key);
   bool mouseReleased(QObject *watched, QMouseEvent *mouse);
   bool mousePressed(QObject *watched, QMouseEvent *mouse);
@@ -151,8 +157,8 @@ class ActiveObject {
 };
 inline constexpr ActiveObject Active{};
 
-// Set True, holds back the repainting of every form until set False, when the forms are
-// drawn at once.
+// Set True, holds back the repainting of every open form until set False, when the forms
+// are drawn at once.
 void DelayScreenUpdates(bool delay);
 // Lets the host handle the events that are pending.
 void Sleep();

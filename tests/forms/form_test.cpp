@@ -488,6 +488,7 @@ class FormTest : public QObject {
   void theHostToolbarHidesAndShowsInEveryForm() {
     openShown();
     Probe second;
+    second.Open();
     form->HideToolBar();
     QVERIFY(!ToolbarVisible());
     QVERIFY(form->toolbar()->isHidden());
@@ -498,7 +499,25 @@ class FormTest : public QObject {
     QVERIFY(!second.toolbar()->isHidden());
   }
 
+  void aFormOpenedLaterShowsTheToolbarAsTheHostHasIt() {
+    Probe later;  // made while the toolbar is shown
+    form->HideToolBar();
+    later.Open();
+    QVERIFY(later.toolbar()->isHidden());
+  }
+
+  void onlyOpenFormsAreListedAsOpen() {
+    Probe other;
+    QVERIFY(Form::openForms().empty());
+    form->Open();
+    other.Open();
+    QCOMPARE(Form::openForms(), (std::vector<Form *>{form.get(), &other}));
+    form->Close();
+    QCOMPARE(Form::openForms(), (std::vector<Form *>{&other}));
+  }
+
   void delayedScreenUpdatesHoldBackPainting() {
+    form->Open();
     DelayScreenUpdates(true);
     QVERIFY(!form->window()->updatesEnabled());
     DelayScreenUpdates(false);

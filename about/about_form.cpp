@@ -1,8 +1,5 @@
 // The About window: the product's name, version and maker. It takes no input; the first key,
 // left-button release or Close command hands control back to the window waiting on it.
-#include <QLabel>
-#include <QMenuBar>
-
 #include "about/typefaces.h"
 #include "host/forms/form_module.h"
 
@@ -41,7 +38,7 @@ constexpr Text kLowerTexts[] = {
 class AboutForm : public Form {
  public:
   AboutForm() : Form(QStringLiteral("About Meridane"), kPageTwips) {
-    menuBar()->hide();
+    setMenuBarVisible(false);
     auto &upper = page().add<host::forms::Box>("UpperBOX", kUpperBox);
     for (const Text &text : kUpperTexts) addText(upper, text);
     auto &lower = page().add<host::forms::Box>("LowerBOX", kLowerBox);
@@ -66,8 +63,8 @@ class AboutForm : public Form {
         box.add<host::forms::TextObject>(text.name, text.twips, QString::fromUtf8(text.value));
     QFont font = typeface(text.face, text.points * zoom());
     font.setBold(text.bold);
-    object.label()->setFont(font);
-    object.label()->setAlignment(Qt::AlignCenter);
+    object.setFont(font);
+    object.setAlignment(Qt::AlignCenter);
   }
 };
 

@@ -1,8 +1,6 @@
 #include "frontend/orlavo_window.h"
 
 #include <QFont>
-#include <QLabel>
-#include <QWidget>
 
 #include "frontend/application.h"
 #include "frontend/menus.h"
@@ -20,7 +18,7 @@ constexpr QSize kPageTwips{9604, 6336};
 }  // namespace
 
 OrlavoWindow::OrlavoWindow() : Form("Meridane Orlavo - Date and Time Workbench", kPageTwips) {
-  window()->setWindowIcon(ProgramIcon());
+  setIcon(ProgramIcon());
   useCompactFont();
   createSelector();
   createRoutineBoxes();
@@ -42,9 +40,9 @@ OrlavoWindow::~OrlavoWindow() = default;
 // The design packs its labels and routine names tightly; a font a little below the
 // desktop's keeps them whole within their twips.
 void OrlavoWindow::useCompactFont() {
-  QFont font = page().widget()->font();
+  QFont font = page().font();
   font.setPointSizeF(font.pointSizeF() * 0.8);
-  page().widget()->setFont(font);
+  page().setFont(font);
 }
 
 void OrlavoWindow::createSelector() {
@@ -93,10 +91,10 @@ void OrlavoWindow::createButtons() {
 
 void OrlavoWindow::createMarquee() {
   MarqueeTXT = &page().add<TextObject>("MarqueeTXT", QRect(2342, 15, 4920, 465));
-  QFont font = MarqueeTXT->label()->font();
+  QFont font = MarqueeTXT->font();
   font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.3);
-  MarqueeTXT->label()->setFont(font);
+  MarqueeTXT->setFont(font);
   marquee_ = std::make_unique<Marquee>(*MarqueeTXT);
 }
 

@@ -123,6 +123,14 @@ QToolBar *Form::toolbar() const {
   return toolbar_;
 }
 
+void Form::setIcon(const QIcon &icon) {
+  window_->setWindowIcon(icon);
+}
+
+void Form::setMenuBarVisible(bool visible) {
+  menuBar_->setVisible(visible);
+}
+
 const std::vector<Form *> &Form::openForms() {
   return openList();
 }

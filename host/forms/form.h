@@ -30,6 +30,7 @@
 
 class QEventLoop;
 class QFocusEvent;
+class QIcon;
 class QKeyEvent;
 class QMouseEvent;
 class QMenuBar;
@@ -49,6 +50,10 @@ class Form : public QObject {
   Page &page() { return *page_; }
   // The form's menu bar, empty until the menu layer fills it.
   QMenuBar *menuBar() const;
+  // Shows or hides the menu bar; shown at first.
+  void setMenuBarVisible(bool visible);
+  // The picture that the window system shows for the form's window.
+  void setIcon(const QIcon &icon);
   // This form's strip of the host's toolbar; it follows HideToolBar/ShowToolbar.
   QToolBar *toolbar() const;
 

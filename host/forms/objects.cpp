@@ -66,6 +66,14 @@ void UIObject::setVisible(bool visible) {
   widget_->setVisible(visible);
 }
 
+QFont UIObject::font() const {
+  return widget_->font();
+}
+
+void UIObject::setFont(const QFont &font) {
+  widget_->setFont(font);
+}
+
 void UIObject::setPosition(const QRect &twips) {
   twips_ = twips;
   place();
@@ -211,6 +219,10 @@ QString TextObject::Value() const {
 
 void TextObject::setValue(const QString &value) {
   label()->setText(value);
+}
+
+void TextObject::setAlignment(Qt::Alignment alignment) {
+  label()->setAlignment(alignment);
 }
 
 QLabel *TextObject::label() const {

@@ -25,6 +25,7 @@
 #include "host/forms/events.h"
 
 class QButtonGroup;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,6 +64,9 @@ class UIObject {
   // The object's own flag; it is on screen when its containers are shown too.
   bool Visible() const;
   void setVisible(bool visible);
+  // The font of the object's texts; the objects inside it take it on unless given their own.
+  QFont font() const;
+  void setFont(const QFont &font);
   // x, y, width and height in twips, x and y within the container.
   QRect getPosition() const { return twips_; }
   void setPosition(const QRect &twips);
@@ -166,6 +170,8 @@ class TextObject : public UIObject {
   TextObject(UIObject &container, QString name, const QRect &twips, const QString &value = {});
   QString Value() const;
   void setValue(const QString &value);
+  // Where the text stands in the object: at the top left unless set.
+  void setAlignment(Qt::Alignment alignment);
   QLabel *label() const;
 };
 

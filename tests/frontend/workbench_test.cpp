@@ -315,6 +315,18 @@ class WorkbenchTest : public QObject {
     QCOMPARE(w.output(), call);
   }
 
+  void runWithALibraryThatDoesNotDeclareTheRoutineSaysSoAndShowsNoResult() {
+    Workbench w(standardIni(FOREIGN_LIBRARY));
+    w.open();
+    w.type(1, "1995");
+    w.run();
+    QCOMPARE(w.boxes.size(), 1u);
+    QCOMPARE(w.boxes[0].kind, host::forms::MessageKind::Stop);
+    QCOMPARE(w.boxes[0].title, "Error");
+    QCOMPARE(w.boxes[0].text, "atEaster: the routine library does not declare it");
+    QCOMPARE(w.output(), "");
+  }
+
   void runCommitsTheEntryInHand() {
     Workbench w(standardIni(echoLibrary()));
     w.open();

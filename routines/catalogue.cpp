@@ -20,6 +20,16 @@ void Documentation() {}
 
 namespace {
 
+// A routine that may refuse returns host::Outcome<T>; its result type is T.
+template <typename R>
+struct Refusable {
+  using Type = R;
+};
+template <typename T>
+struct Refusable<host::Outcome<T>> {
+  using Type = T;
+};
+
 // The argument and result types of a routine, seen through its function pointer type; a
 // leading Opening & is the opening, not an argument.
 template <typename F>
@@ -27,13 +37,13 @@ struct Signature;
 template <typename R, typename... A>
 struct Signature<R (*)(A...)> {
   static constexpr bool kTakesLibrary = false;
-  using Result = R;
+  using Result = typename Refusable<R>::Type;
   using Args = std::tuple<std::decay_t<A>...>;
 };
 template <typename R, typename... A>
 struct Signature<R (*)(Opening &, A...)> {
   static constexpr bool kTakesLibrary = true;
-  using Result = R;
+  using Result = typename Refusable<R>::Type;
   using Args = std::tuple<std::decay_t<A>...>;
 };
 
@@ -50,27 +60,46 @@ constexpr std::array<int, sizeof...(I)> ArgTypes(std::index_sequence<I...>) {
 template <auto F>
 constexpr auto kArgTypes = ArgTypes<F>(std::make_index_sequence<kArity<F>>{});
 
+// Writes a routine's result, or its refusal, for the caller.
+template <typename R>
+bool Deliver(Opening &, std::string &text, pelmira_value &result, const R &value) {
+  Emit(value, text, result);
+  return true;
+}
+template <typename T>
+bool Deliver(Opening &lib, std::string &text, pelmira_value &result,
+             const host::Outcome<T> &outcome) {
+  if (outcome) return Deliver(lib, text, result, outcome.value());
+  lib.refusal_text.clear();
+  outcome.refusal().AppendTo(lib.refusal_text);
+  return false;
+}
+
+// A refusal's pieces may view the arguments, so it is delivered in the full expression of
+// the call, while the arguments live.
 template <auto F, std::size_t... I>
-void InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelmira_value &result,
+bool InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelmira_value &result,
                 std::index_sequence<I...>) {
   using S = SignatureOf<F>;
-  auto call = [&] {
-    if constexpr (S::kTakesLibrary)
-      return F(lib, Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...);
-    else
-      return F(Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...);
-  };
   if constexpr (std::is_void_v<typename S::Result>) {
-    call();
+    if constexpr (S::kTakesLibrary)
+      F(lib, Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...);
+    else
+      F(Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...);
     result = pelmira_value{};
+    return true;
+  } else if constexpr (S::kTakesLibrary) {
+    return Deliver(lib, text, result,
+                   F(lib, Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...));
   } else {
-    Emit(call(), text, result);
+    return Deliver(lib, text, result,
+                   F(Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...));
   }
 }
 
 template <auto F>
-void Invoke(Opening &lib, const pelmira_value *args, pelmira_value *result) {
-  InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{});
+bool Invoke(Opening &lib, const pelmira_value *args, pelmira_value *result) {
+  return InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{});
 }
 
 template <auto F>
@@ -92,26 +121,30 @@ int InvokeRows(Opening &lib, const pelmira_routine &r, const pelmira_value *args
     if (lib.row_texts.size() < nrows) lib.row_texts.resize(nrows);
   }
   int first = PELMIRA_OK;
-  auto fail = [&](std::size_t row, int status, std::string why) {
+  // Only the first failure's message is kept, so only it is written.
+  auto fail = [&](std::size_t row, int status, const auto &why) {
     results[row] = kNoResult;
     statuses[row] = status;
     if (first != PELMIRA_OK) return;
     first = status;
-    lib.errmsg = std::move(why);
+    lib.errmsg = why();
   };
   for (std::size_t row = 0; row < nrows; ++row) {
     const pelmira_value *rowArgs = args + row * n;
     if (!ArgumentsFit<F>(rowArgs)) {
-      fail(row, PELMIRA_BAD_ARGUMENTS, CheckArguments(r, rowArgs, static_cast<int>(n)));
+      fail(row, PELMIRA_BAD_ARGUMENTS,
+           [&] { return CheckArguments(r, rowArgs, static_cast<int>(n)); });
       continue;
     }
     try {
       RefuseUndefinedBlanks(r, rowArgs);
       std::string &text = kText ? lib.row_texts[row] : lib.result_text;
-      InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{});
-      statuses[row] = PELMIRA_OK;
+      if (InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{}))
+        statuses[row] = PELMIRA_OK;
+      else
+        fail(row, PELMIRA_FAILED, [&] { return std::string(r.name) + ": " + lib.refusal_text; });
     } catch (...) {
-      fail(row, PELMIRA_FAILED, FailureMessage(r.name));
+      fail(row, PELMIRA_FAILED, [&] { return FailureMessage(r.name); });
     }
   }
   return first;

@@ -15,9 +15,10 @@ inline constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
 
 struct CatalogueEntry {
   pelmira_routine routine;
-  // Calls the routine with arguments already checked against `routine`; throws
-  // host::Failure when the routine ends without a result.
-  void (*invoke)(Opening &lib, const pelmira_value *args, pelmira_value *result);
+  // Calls the routine with arguments already checked against `routine`. False when the
+  // routine refused (host::Outcome), its reason then in lib.refusal_text; throws
+  // host::Failure when a failure escaped it.
+  bool (*invoke)(Opening &lib, const pelmira_value *args, pelmira_value *result);
   // Calls the routine `r` (this entry's) on each of `nrows` rows of r.nargs arguments,
   // checking every row, and sets each row's result and status; a failed row gets kNoResult.
   // Returns the status of the first row that failed, its message in lib.errmsg, or

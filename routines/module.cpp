@@ -40,8 +40,8 @@ int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, i
   }
   try {
     routines::RefuseUndefinedBlanks(entry.routine, args);
-    entry.invoke(*lib, args, result);
-    return PELMIRA_OK;
+    if (entry.invoke(*lib, args, result)) return PELMIRA_OK;
+    lib->errmsg.assign(entry.routine.name).append(": ").append(lib->refusal_text);
   } catch (...) {
     lib->errmsg = routines::FailureMessage(entry.routine.name);
   }

@@ -60,15 +60,16 @@ Int WholeFromNumber(const Number &n, const char *kind) {
 
 }  // namespace
 
-Number::Number(const String &text) {
-  const std::string_view s = text.view();
-  if (s.empty()) Refuse(s, "is not a number: the text is empty");
+Outcome<Number> ReadNumber(std::string_view s) {
+  if (s.empty()) return Refusal("\"", s, "\" is not a number: the text is empty");
   const grammar::NumberReading r = grammar::ReadNumber(s, grammar::kDecimal);
-  if (r.fault == grammar::NumberFault::kShape) Refuse(s, "is not a number");
-  if (r.fault == grammar::NumberFault::kTooLarge) Refuse(s, "is too large for a number");
-  v_ = r.value;  // a magnitude below the least double reads as 0
-  assigned_ = true;
+  if (r.fault == grammar::NumberFault::kShape) return Refusal("\"", s, "\" is not a number");
+  if (r.fault == grammar::NumberFault::kTooLarge)
+    return Refusal("\"", s, "\" is too large for a number");
+  return Number(r.value);  // a magnitude below the least double reads as 0
 }
+
+Number::Number(const String &text) : Number(ReadNumber(text.view()).value()) {}
 
 SmallInt::SmallInt(const String &text)
     : SmallInt(WholeFromText<SmallInt>(text, "a small integer")) {}

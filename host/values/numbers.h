@@ -1,9 +1,15 @@
 // Arithmetic helpers on numbers.
 #pragma once
 
+#include <string_view>
+
 #include "host/values/values.h"
 
 namespace host {
+
+// What Number(text) reads, with its refusal as a value: ReadNumber("-12.5") is -12.5,
+// ReadNumber("1,5") refuses with "\"1,5\" is not a number". The refusal views `text`.
+Outcome<Number> ReadNumber(std::string_view text);
 
 // Drops the fraction toward zero.  Int(Number(-2.7)) is -2.
 Number Int(const Number &n);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 #include "host/values/grammar.h"
 #include "host/values/numbers.h"
+#include "host/values/round_binary.h"
 
 namespace host {
 
@@ -129,37 +129,12 @@ Number Round(const Number &n, const SmallInt &places) {
   return Round(n, places.value());
 }
 
-namespace {
-
-// Round's answer found in binary when the value is clearly away from a halfway case: there
-// the double and its shortest decimal text round to the same whole number of 10^-places, and
-// that whole / 10^places, both exact, divides to the double nearest the rounded decimal,
-// which is what reading its text gives. Empty where the decimal text must decide.
-std::optional<double> RoundInBinary(double v, int places) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (places < 0 || places >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
-  const double scale = kPowersOfTen[places];
-  const double scaled = v * scale;
-  if (!(std::fabs(scaled) < 0x1p52)) return std::nullopt;
-  const double whole = std::trunc(scaled);
-  const double fraction = std::fabs(scaled - whole);  // exact below 2^52
-  // Far wider than the few units in the last place that the scaling may be off by.
-  const double margin = (std::fabs(scaled) + 1) * 0x1p-40;
-  if (std::fabs(fraction - 0.5) < margin) return std::nullopt;
-  const double rounded = fraction > 0.5 ? whole + std::copysign(1.0, v) : whole;
-  return rounded == 0 ? 0.0 : rounded / scale;
-}
-
-}  // namespace
-
 // Rounds the shortest decimal text of the double, digit by digit, and reads the result back;
-// RoundInBinary gives the same answer faster where it can.
+// detail::RoundInBinary gives the same answer faster where it can.
 Number Round(const Number &n, int places) {
   const double v = n.value();
   if (!std::isfinite(v) || v == 0) return n;
-  if (std::optional<double> rounded = RoundInBinary(v, places)) return Number(*rounded);
+  if (std::optional<double> rounded = detail::RoundInBinary(v, places)) return Number(*rounded);
   Shortest shortest(v);
   char *digits = shortest.digits;
   const std::size_t count = shortest.count;

@@ -67,4 +67,16 @@ Mismatches ForEachInParallel(long long n, MakeLocal local, Check check) {
   return all;
 }
 
+// Every `stride`th i of [first, last), spread over the cores; check(i) returns "" when i
+// passes, else what is wrong.
+template <typename Check>
+Mismatches ForEachStep(long long first, long long last, long long stride, const Check &check) {
+  const long long n = last > first ? (last - first + stride - 1) / stride : 0;
+  return ForEachInParallel(
+      n, [] { return 0; },
+      [&](int, long long i, Mismatches &bad) {
+        if (const std::string why = check(first + i * stride); !why.empty()) bad.Add(why);
+      });
+}
+
 }  // namespace testing_support

@@ -1,12 +1,16 @@
 // Clock notation: a time of day as a Time value (12-hour text with AM or PM), as decimal
 // time, and as 24-hour text ("14:30 Hrs").
+//
+// Each result is computed on hours and minutes. The 12-hour text that the Part builds and
+// reads back ("2:45:00 PM") names the same time of day as its hour and minutes: the hour
+// 0 to 23 goes to the 12-hour clock and back unchanged, and the seconds are 0.
 #include <cmath>
-#include <string>
 #include <string_view>
 
 #include "host/values/ascii.h"
 #include "host/values/numbers.h"
-#include "host/values/texts.h"
+#include "host/values/times.h"
+#include "routines/military_text.h"
 #include "routines/routines.h"
 #include "routines/time_units.h"
 
@@ -15,41 +19,15 @@ namespace routines {
 namespace {
 
 using host::Failure;
-
-// A 24-hour hour on the 12-hour clock, as tmDTtoCT and tmMTtoCT build their text: the
-// rows cover 0 to 23, and hour 0 stays 0 because Time reads "0:30:00 AM" as after midnight.
-struct TwelveHourRow {
-  int first, last;  // 24-hour hours, [0, 23]
-  int subtract;
-  const char *marker;
-};
-constexpr TwelveHourRow kTwelveHour[] = {
-    {0, 0, 0, "AM"},
-    {1, 11, 0, "AM"},
-    {12, 12, 0, "PM"},
-    {13, 23, 12, "PM"},
-};
-
-// "h:m:00 AM" for a 24-hour hour in [0, 23] and the minutes as text.
-String CivilText(int hour, std::string_view minutes) {
-  for (const TwelveHourRow &row : kTwelveHour)
-    if (hour >= row.first && hour <= row.last) {
-      std::string text = String(static_cast<long long>(hour - row.subtract)).value();
-      text += ':';
-      text += minutes;
-      text += ":00 ";
-      text += row.marker;
-      return text;
-    }
-  throw Failure("there is no hour " + std::to_string(hour) + " in a day");
-}
+using host::Outcome;
+using host::Refusal;
 
 // Minutes and seconds per hour, for decimal times given in those units; any other is hours.
 constexpr UnitSize kClockUnits[] = {{'M', 60}, {'S', 3600}};
 
 struct HoursMinutes {
-  SmallInt siHours;    // [0, 23]
-  SmallInt siMinutes;  // [0, 59]
+  int hours;    // [0, 23]
+  int minutes;  // [0, 59]
 };
 
 // The time of day of a decimal time, to the nearest minute. Only the part within one day
@@ -60,74 +38,79 @@ HoursMinutes ClockOfDay(const Number &decimal, const String &stHMS) {
   if (std::isnan(value)) throw Failure("the decimal time is not a number (NaN)");
   if (std::isinf(value)) throw Failure("the decimal time is infinite");
   const double hours = value / SizeOf(UnitLetter(stHMS), kClockUnits, 1);
-  // fmod is exact, so even 1e300 hours reduce to a true remainder in (-24, 24).
-  Number reduced = host::Mod(Number(hours), Number(24));
-  if (reduced.value() < 0) reduced = Number(reduced.value() + 24);                // [0, 24]
-  long long siHours = static_cast<long long>(host::Int(reduced).value());         // [0, 24]
-  const Number minutes(host::Fraction(reduced).value() * 60);                     // [0, 60)
-  long long siMinutes = static_cast<long long>(host::Round(minutes, 0).value());  // [0, 60]
+  // fmod is exact, so even 1e300 hours reduce to a true remainder in (-24, 24); within a day
+  // it is the hours themselves, which spares the call.
+  double reduced = hours >= 0 && hours < 24 ? hours : std::fmod(hours, 24);
+  if (reduced < 0) reduced += 24;  // [0, 24]
+  // Int and Fraction, exact on [0, 24] without the calls of trunc and modf.
+  int siHours = static_cast<int>(reduced);                                    // [0, 24]
+  const double minutes = (reduced - siHours) * 60;                            // [0, 60)
+  int siMinutes = static_cast<int>(host::Round(Number(minutes), 0).value());  // [0, 60]
   if (siMinutes == 60) siMinutes = 0, ++siHours;
-  return {SmallInt(host::Mod(siHours, 24)), SmallInt(siMinutes)};
+  return {siHours % 24, siMinutes};
 }
 
-[[noreturn]] void NotMilitaryTime(const String &text, const std::string &why) {
-  throw Failure("\"" + text.value() + "\" is not a 24-hour time: " + why);
+// "h:m Hrs" for hours in [0, 23] and minutes in [0, 59], as plain digits, the minutes in two
+// digits when asked: 9 and 5 give "9:5 Hrs" or "9:05 Hrs".
+String MilitaryText(int hours, int minutes, bool twoDigitMinutes) {
+  char text[16];  // "23:59 Hrs"
+  char *p = text;
+  const auto digits = [&p](int v, bool two) {
+    if (two || v >= 10) *p++ = static_cast<char>('0' + v / 10);
+    *p++ = static_cast<char>('0' + v % 10);
+  };
+  digits(hours, false);
+  *p++ = ':';
+  digits(minutes, twoDigitMinutes);
+  for (char c : std::string_view(" Hrs")) *p++ = c;
+  return std::string_view(text, static_cast<std::size_t>(p - text));
+}
+
+template <typename... Why>
+Refusal NotMilitaryTime(std::string_view text, const Why &...why) {
+  return Refusal("\"", text, "\" is not a 24-hour time: ", why...);
 }
 
 }  // namespace
 
 String stCTtoMT(Time tmCivTime) {
-  const String stCivTime = String(tmCivTime);
-  const host::Pieces pieces = host::BreakApart(stCivTime, ": ");
-  const String hour = pieces[1], minutes = pieces[2], marker = pieces[4];
-  std::string text;
-  if (host::Upper(marker).view() == "AM")
-    text = hour.view() == "12" ? "0" : hour.view();
-  else
-    text = hour.view() == "12" ? hour.view() : String(SmallInt(hour).value() + 12LL).view();
-  text += ':';
-  text += minutes.view();
-  text += " Hrs";
-  return text;
+  return MilitaryText(host::Hour(tmCivTime), host::Minute(tmCivTime), true);
 }
 
 String stDTtoMT(Number nuDecTime, const String &stHMS) {
   const HoursMinutes clock = ClockOfDay(nuDecTime, stHMS);
-  std::string text = String(clock.siHours).value();
-  text += ':';
-  text += String(clock.siMinutes).view();
-  text += " Hrs";
-  return text;
+  return MilitaryText(clock.hours, clock.minutes, false);
 }
 
 Time tmDTtoCT(Number nuDecimalTime, const String &stHMS) {
   const HoursMinutes clock = ClockOfDay(nuDecimalTime, stHMS);
-  return Time(CivilText(clock.siHours.value(), String(clock.siMinutes).view()));
+  return Time::FromMilliseconds((clock.hours * 60LL + clock.minutes) * 60'000);
 }
 
-Time tmMTtoCT(const String &stMilTime) {
-  const host::Pieces pieces = host::BreakApart(stMilTime, ": -.");
-  if (pieces.Size() < 2)
-    NotMilitaryTime(stMilTime,
-                    "it needs an hour and minutes separated by \":\", \" \", \"-\" or \".\"");
-  const String hour = pieces[1], minutes = pieces[2];
+Outcome<Time> tmMTtoCT(const String &stMilTime) {
+  const std::string_view text = stMilTime.view();
+  const MilitaryPieces pieces = SplitMilitary(text, ": -.");
+  if (!pieces.split)
+    return NotMilitaryTime(
+        text, "it needs an hour and minutes separated by \":\", \" \", \"-\" or \".\"");
+  const std::string_view hour = pieces.hour, minutes = pieces.minutes;
   // "-" separates, so a leading minus leaves the hour empty: "-5:30" has no hour.
-  if (hour.view().empty()) NotMilitaryTime(stMilTime, "it does not start with an hour");
-  if (!host::ascii::AllDigits(hour.view()))
-    NotMilitaryTime(stMilTime, "the hour \"" + hour.value() + "\" is not a whole number");
-  SmallInt siHour;
-  try {
-    siHour = SmallInt(hour);
-  } catch (const Failure &) {
-    NotMilitaryTime(stMilTime, "the hour " + hour.value() + " is too large");
-  }
-  const long long hour24 = siHour.value() > 23 ? host::Mod(siHour.value(), 24) : siHour.value();
-  // Checked here rather than left to Time, whose message would quote the built text.
-  const std::string_view m = minutes.view();
-  if (m.size() > 2 || !host::ascii::AllDigits(m) || (m.size() == 2 && m > "59"))
-    NotMilitaryTime(stMilTime, "the minutes must be one or two digits from 0 to 59, not \"" +
-                                   minutes.value() + "\"");
-  return Time(CivilText(static_cast<int>(hour24), m));
+  if (hour.empty()) return NotMilitaryTime(text, "it does not start with an hour");
+  if (!host::ascii::AllDigits(hour))
+    return NotMilitaryTime(text, "the hour \"", hour, "\" is not a whole number");
+  // SmallInt's range, without the Failure that SmallInt(text) throws past it.
+  int siHour = 0;
+  for (char c : hour)
+    if ((siHour = siHour * 10 + (c - '0')) > host::SmallInt::kMax)
+      return NotMilitaryTime(text, "the hour ", hour, " is too large");
+  // The minutes of a time of day, as the 12-hour text of the algorithm would take them.
+  if (minutes.size() > 2 || !host::ascii::AllDigits(minutes) ||
+      (minutes.size() == 2 && minutes > "59"))
+    return NotMilitaryTime(text, "the minutes must be one or two digits from 0 to 59, not \"",
+                           minutes, "\"");
+  int minute = 0;
+  for (char c : minutes) minute = minute * 10 + (c - '0');
+  return Time::FromMilliseconds((siHour % 24 * 60LL + minute) * 60'000);
 }
 
 }  // namespace routines

@@ -1,18 +1,18 @@
 // Decimal time: a time of day, a 24-hour text or the gap between two times as a number of
 // hours, minutes, seconds or milliseconds, rounded to a count of places.
-#include <string>
+#include <array>
+#include <cmath>
+#include <string_view>
 
 #include "host/values/numbers.h"
-#include "host/values/texts.h"
 #include "host/values/times.h"
+#include "routines/military_text.h"
 #include "routines/routines.h"
 #include "routines/time_units.h"
 
 namespace routines {
 
 namespace {
-
-using host::Failure;
 
 // The count of places that nuCTtoDT, nuMTtoDT and nuTimeDiff keep when given none.
 constexpr int kDefaultPlaces = 13;
@@ -26,47 +26,61 @@ Number RoundIfGiven(const Number &n, const SmallInt &siDecimals) {
   return siDecimals.IsAssigned() ? host::Round(n, siDecimals) : n;
 }
 
+// n / 60 and n / 3600 for n in [0, 59], divided once when the library is built: the very
+// doubles that dividing at each call gives, without waiting on two divisions.
+template <int divisor>
+constexpr std::array<double, 60> kFractions = [] {
+  std::array<double, 60> fractions{};
+  for (int n = 0; n < 60; ++n) fractions[n] = n / static_cast<double>(divisor);
+  return fractions;
+}();
+constexpr const std::array<double, 60> &kSixtieths = kFractions<60>;
+constexpr const std::array<double, 60> &kThirtySixHundredths = kFractions<3600>;
+
 // Milliseconds per unit of nuTimeDiff; any other unit is milliseconds.
 constexpr UnitSize kDiffUnits[] = {{'H', 3'600'000}, {'M', 60'000}, {'S', 1'000}};
 
-// A piece of a 24-hour text read as a number; a piece that is not one fails, quoting the
-// whole text so that the user sees what was typed.
-Number NumberPiece(const String &stMilTime, const String &piece, const char *what) {
-  try {
-    return Number(piece);
-  } catch (const Failure &) {
-    throw Failure("\"" + stMilTime.value() + "\" is not a 24-hour time: the " + what + " \"" +
-                  piece.value() + "\" are not a number");
-  }
+// A piece of a 24-hour text that is not a number, quoting the whole text so that the user
+// sees what was typed.
+host::Refusal NotANumber(std::string_view text, const char *what, std::string_view piece) {
+  return host::Refusal("\"", text, "\" is not a 24-hour time: the ", what, " \"", piece,
+                       "\" are not a number");
 }
 
 }  // namespace
 
 Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals) {
-  const double h = host::Hour(tmTime), m = host::Minute(tmTime), s = host::Second(tmTime);
+  const int h = host::Hour(tmTime), m = host::Minute(tmTime), s = host::Second(tmTime);
   switch (UnitLetter(stOutput)) {
     case 'S':
       return host::Round(Number(h * 3600 + m * 60 + s), 0);  // places do not apply
     case 'M':
-      return RoundIfGiven(Number(h * 60 + m + s / 60), siDecimals);
+      return RoundIfGiven(Number(h * 60 + m + kSixtieths[s]), siDecimals);
     default:
-      return RoundIfGiven(Number(h + m / 60 + s / 3600), siDecimals);
+      return RoundIfGiven(Number(h + kSixtieths[m] + kThirtySixHundredths[s]), siDecimals);
   }
 }
 
 Number nuCTtoDT(Time tmTime, SmallInt siDecimals) {
-  const double h = host::Hour(tmTime), m = host::Minute(tmTime), s = host::Second(tmTime);
-  return RoundOrDefault(Number(h + m / 60 + s / 3600), siDecimals);
+  const int h = host::Hour(tmTime), m = host::Minute(tmTime), s = host::Second(tmTime);
+  return RoundOrDefault(Number(h + kSixtieths[m] + kThirtySixHundredths[s]), siDecimals);
 }
 
-Number nuMTtoDT(const String &stMilTime, SmallInt siDecimals) {
-  const host::Pieces pieces = host::BreakApart(stMilTime, ":");
-  if (pieces.Size() < 2)
-    throw Failure("\"" + stMilTime.value() +
-                  "\" is not a 24-hour time: it needs hours and minutes separated by \":\"");
-  const Number hours = NumberPiece(stMilTime, pieces[1], "hours");
-  const Number minutes = NumberPiece(stMilTime, pieces[2], "minutes");
-  return RoundOrDefault(Number(hours.value() + minutes.value() / 60), siDecimals);
+host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals) {
+  const std::string_view text = stMilTime.view();
+  const MilitaryPieces pieces = SplitMilitary(text, ":");
+  if (!pieces.split)
+    return host::Refusal("\"", text,
+                         "\" is not a 24-hour time: it needs hours and minutes separated by \":\"");
+  const host::Outcome<Number> hours = host::ReadNumber(pieces.hour);
+  if (!hours) return NotANumber(text, "hours", pieces.hour);
+  const host::Outcome<Number> minutes = host::ReadNumber(pieces.minutes);
+  if (!minutes) return NotANumber(text, "minutes", pieces.minutes);
+  const double m = minutes.value().value();
+  // -0 minutes stay -0 hours, as dividing gives.
+  const bool wholeMinute = m < 60 && !std::signbit(m) && m == static_cast<int>(m);
+  const double hoursOfMinutes = wholeMinute ? kSixtieths[static_cast<int>(m)] : m / 60;
+  return RoundOrDefault(Number(hours.value().value() + hoursOfMinutes), siDecimals);
 }
 
 Number nuTimeDiff(Time tmTime1, Time tmTime2, const String &stOutput, SmallInt siDecimals) {

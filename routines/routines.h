@@ -1,8 +1,9 @@
 // The routines of the library, callable inside it. Every one takes its arguments by value
 // (strings by const reference) and either returns a value of its result type or throws
-// host::Failure; routines that use the library-wide tables or show a box take the opening.
-// A call through the catalogue never hands a routine a blank it has no meaning for: those
-// are refused before it runs (blank_arguments.h).
+// host::Failure; one that fails on ordinary input returns host::Outcome of its result type
+// instead (failure.h). Routines that use the library-wide tables or show a box take the
+// opening. A call through the catalogue never hands a routine a blank it has no meaning for:
+// those are refused before it runs (blank_arguments.h).
 #pragma once
 
 #include "host/values/values.h"
@@ -43,14 +44,14 @@ Logical ynHolsArray(Opening &lib);
 // Decimal time: decimal_time.cpp
 Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals);
 Number nuCTtoDT(Time tmTime, SmallInt siDecimals);
-Number nuMTtoDT(const String &stMilTime, SmallInt siDecimals);
+host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals);
 Number nuTimeDiff(Time tmTime1, Time tmTime2, const String &stOutput, SmallInt siDecimals);
 
 // Clock notation: clock_notation.cpp
 String stCTtoMT(Time tmCivTime);
 String stDTtoMT(Number nuDecTime, const String &stHMS);
 Time tmDTtoCT(Number nuDecimalTime, const String &stHMS);
-Time tmMTtoCT(const String &stMilTime);
+host::Outcome<Time> tmMTtoCT(const String &stMilTime);
 
 // Spelled-out dates: spelled_dates.cpp
 String stAbrDOM(Opening &lib, Date daDate, const String &stOutput);

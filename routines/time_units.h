@@ -3,16 +3,17 @@
 
 #include <cstddef>
 
-#include "host/values/texts.h"
+#include "host/values/ascii.h"
 #include "host/values/values.h"
 
 namespace routines {
 
 // The letter of a one-letter unit text after Upper(): UnitLetter("m") is 'M'. Any other text,
 // the empty and the blank one included, gives 0, which selects the routine's own default.
+// Upper's rule on the one byte, without the copy that Upper makes.
 inline char UnitLetter(const host::String &unit) {
   if (!unit.IsAssigned() || unit.view().size() != 1) return 0;
-  return host::Upper(unit).view()[0];
+  return host::ascii::ToUpper(unit.view()[0]);
 }
 
 // How many of a routine's base unit one unit letter stands for.

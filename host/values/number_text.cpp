@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/values/ascii.h"
 #include "host/values/grammar.h"
 #include "host/values/numbers.h"
 #include "host/values/round_binary.h"
@@ -62,6 +63,13 @@ Int WholeFromNumber(const Number &n, const char *kind) {
 
 Outcome<Number> ReadNumber(std::string_view s) {
   if (s.empty()) return Refusal("\"", s, "\" is not a number: the text is empty");
+  // A short run of digits, the usual piece of a time, is a whole number that a double holds
+  // exactly, as <charconv> would read it.
+  if (s.size() <= 15 && ascii::AllDigits(s)) {
+    long long whole = 0;
+    for (char c : s) whole = whole * 10 + (c - '0');
+    return Number(static_cast<double>(whole));
+  }
   const grammar::NumberReading r = grammar::ReadNumber(s, grammar::kDecimal);
   if (r.fault == grammar::NumberFault::kShape) return Refusal("\"", s, "\" is not a number");
   if (r.fault == grammar::NumberFault::kTooLarge)

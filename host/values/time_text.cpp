@@ -1,4 +1,4 @@
-// The 12-hour time text, read and written, and the parts of a time.
+// The 12-hour time text, read and written.
 #include <array>
 
 #include "host/values/digits.h"
@@ -44,19 +44,6 @@ String::String(Time v) : assigned_(true) {
   *p++ = hour24 < 12 ? 'A' : 'P';
   *p++ = 'M';
   s_.assign(buf, p);
-}
-
-int Hour(const Time &t) {
-  return t.milliseconds() / kMsPerHour;
-}
-int Minute(const Time &t) {
-  return t.milliseconds() / kMsPerMinute % 60;
-}
-int Second(const Time &t) {
-  return t.milliseconds() / kMsPerSecond % 60;
-}
-int Millisecond(const Time &t) {
-  return t.milliseconds() % kMsPerSecond;
 }
 
 }  // namespace host

@@ -44,11 +44,6 @@ std::string DateProblem(long long y, long long m, long long d) {
 
 }  // namespace detail
 
-double Number::value() const {
-  if (!assigned_) FailBlank("number");
-  return v_;
-}
-
 SmallInt::SmallInt(long long v) : v_(static_cast<int16_t>(v)), assigned_(true) {
   if (v < kMin || v > kMax) throw Failure(Range(v, "a small integer", kMin, kMax));
 }
@@ -102,11 +97,6 @@ Time Time::FromParts(long long hour, long long minute, long long second, long lo
     if (p.value < 0 || p.value >= p.limit)
       throw Failure(std::string("there is no ") + p.name + " " + Digits(p.value));
   return Time(static_cast<int>(((hour * 60 + minute) * 60 + second) * 1000 + ms));
-}
-
-int Time::milliseconds() const {
-  if (!assigned_) FailBlank("time");
-  return ms_;
 }
 
 String::String(long long v) : s_(Digits(v)), assigned_(true) {}

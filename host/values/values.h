@@ -46,7 +46,10 @@ class Number {
   explicit Number(const String &text);
   static Number Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  double value() const;
+  double value() const {
+    if (!assigned_) detail::FailBlank("number");
+    return v_;
+  }
 
  private:
   double v_ = 0;
@@ -167,7 +170,11 @@ class Time {
   explicit Time(const String &text);
   static Time Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  int milliseconds() const;  // since midnight
+  // Since midnight.
+  int milliseconds() const {
+    if (!assigned_) detail::FailBlank("time");
+    return ms_;
+  }
 
   friend bool operator==(const Time &a, const Time &b) {
     return a.milliseconds() == b.milliseconds();

@@ -31,7 +31,9 @@ inline std::optional<double> RoundInBinary(double v, int places) {
   if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-50 + 0x1p-60))
     return RoundNearHalfway(v, places, whole);
   const std::int64_t rounded = whole + (fraction > 0.5);
-  return rounded == 0 ? 0.0 : std::copysign(static_cast<double>(rounded) / scale, v);
+  if (rounded == 0) return 0.0;
+  // Whole numbers need no division, whose latency is most of the cost here.
+  return std::copysign(places == 0 ? static_cast<double>(rounded) : rounded / scale, v);
 }
 
 }  // namespace host::detail

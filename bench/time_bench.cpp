@@ -24,9 +24,9 @@ using testing_support::SmallIntArg;
 using testing_support::StringArg;
 using testing_support::TimeArg;
 
+// Items per second are calls per second, which scripts/bench reads.
 void CountCalls(benchmark::State &state) {
-  state.counters["calls/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(state.iterations());
 }
 
 // Calls `routine` until the time is up; every call must end with `expected`.
@@ -189,26 +189,26 @@ void MTtoCTFailing(benchmark::State &s) {
   Run(s, "tmMTtoCT", {StringArg("1430")}, PELMIRA_FAILED);
 }
 
-BENCHMARK(TimeToNumHours);
-BENCHMARK(TimeToNumHoursPeer);
-BENCHMARK(TimeToNumSeconds);
-BENCHMARK(TimeToNumSecondsPeer);
-BENCHMARK(CTtoDT);
-BENCHMARK(CTtoDTPeer);
-BENCHMARK(MTtoDT);
-BENCHMARK(MTtoDTPeer);
-BENCHMARK(TimeDiff);
-BENCHMARK(TimeDiffPeer);
-BENCHMARK(CTtoMT);
-BENCHMARK(CTtoMTPeer);
-BENCHMARK(DTtoMT);
-BENCHMARK(DTtoMTPeer);
-BENCHMARK(DTtoCT);
-BENCHMARK(DTtoCTPeer);
-BENCHMARK(MTtoCT);
-BENCHMARK(MTtoCTPeer);
-BENCHMARK(MTtoCTSucceeding);
-BENCHMARK(MTtoCTFailing);
+BENCHMARK(TimeToNumHours)->Name("abi/nuTimeToNum/H");
+BENCHMARK(TimeToNumHoursPeer)->Name("peer/nuTimeToNum/H");
+BENCHMARK(TimeToNumSeconds)->Name("abi/nuTimeToNum/S");
+BENCHMARK(TimeToNumSecondsPeer)->Name("peer/nuTimeToNum/S");
+BENCHMARK(CTtoDT)->Name("abi/nuCTtoDT");
+BENCHMARK(CTtoDTPeer)->Name("peer/nuCTtoDT");
+BENCHMARK(MTtoDT)->Name("abi/nuMTtoDT");
+BENCHMARK(MTtoDTPeer)->Name("peer/nuMTtoDT");
+BENCHMARK(TimeDiff)->Name("abi/nuTimeDiff");
+BENCHMARK(TimeDiffPeer)->Name("peer/nuTimeDiff");
+BENCHMARK(CTtoMT)->Name("abi/stCTtoMT");
+BENCHMARK(CTtoMTPeer)->Name("peer/stCTtoMT");
+BENCHMARK(DTtoMT)->Name("abi/stDTtoMT");
+BENCHMARK(DTtoMTPeer)->Name("peer/stDTtoMT");
+BENCHMARK(DTtoCT)->Name("abi/tmDTtoCT");
+BENCHMARK(DTtoCTPeer)->Name("peer/tmDTtoCT");
+BENCHMARK(MTtoCT)->Name("abi/tmMTtoCT");
+BENCHMARK(MTtoCTPeer)->Name("peer/tmMTtoCT");
+BENCHMARK(MTtoCTSucceeding)->Name("abi/tmMTtoCT/succeeding");
+BENCHMARK(MTtoCTFailing)->Name("abi/tmMTtoCT/failing");
 
 }  // namespace
 

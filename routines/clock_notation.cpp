@@ -20,7 +20,6 @@ namespace {
 
 using host::Failure;
 using host::Outcome;
-using host::Refusal;
 
 // Minutes and seconds per hour, for decimal times given in those units; any other is hours.
 constexpr UnitSize kClockUnits[] = {{'M', 60}, {'S', 3600}};
@@ -67,8 +66,8 @@ String MilitaryText(int hours, int minutes, bool twoDigitMinutes) {
 }
 
 template <typename... Why>
-Refusal NotMilitaryTime(std::string_view text, const Why &...why) {
-  return Refusal("\"", text, "\" is not a 24-hour time: ", why...);
+Outcome<Time> NotMilitaryTime(std::string_view text, const Why &...why) {
+  return Outcome<Time>::Refused("\"", text, "\" is not a 24-hour time: ", why...);
 }
 
 }  // namespace

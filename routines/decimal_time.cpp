@@ -42,9 +42,9 @@ constexpr UnitSize kDiffUnits[] = {{'H', 3'600'000}, {'M', 60'000}, {'S', 1'000}
 
 // A piece of a 24-hour text that is not a number, quoting the whole text so that the user
 // sees what was typed.
-host::Refusal NotANumber(std::string_view text, const char *what, std::string_view piece) {
-  return host::Refusal("\"", text, "\" is not a 24-hour time: the ", what, " \"", piece,
-                       "\" are not a number");
+host::Outcome<Number> NotANumber(std::string_view text, const char *what, std::string_view piece) {
+  return host::Outcome<Number>::Refused("\"", text, "\" is not a 24-hour time: the ", what, " \"",
+                                        piece, "\" are not a number");
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals) {
   const std::string_view text = stMilTime.view();
   const MilitaryPieces pieces = SplitMilitary(text, ":");
   if (!pieces.split)
-    return host::Refusal("\"", text,
-                         "\" is not a 24-hour time: it needs hours and minutes separated by \":\"");
+    return host::Outcome<Number>::Refused(
+        "\"", text, "\" is not a 24-hour time: it needs hours and minutes separated by \":\"");
   const host::Outcome<Number> hours = host::ReadNumber(pieces.hour);
   if (!hours) return NotANumber(text, "hours", pieces.hour);
   const host::Outcome<Number> minutes = host::ReadNumber(pieces.minutes);

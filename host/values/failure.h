@@ -68,6 +68,12 @@ class Outcome {
  public:
   Outcome(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}
   Outcome(const Refusal &refusal) : outcome_(std::in_place_index<1>, refusal) {}
+  // The refusal made in place from its pieces, without the copy of a Refusal made first:
+  //   return Outcome<Time>::Refused("\"", text, "\" is not a time");
+  template <typename... Piece>
+  static Outcome Refused(const Piece &...pieces) {
+    return Outcome(std::in_place, pieces...);
+  }
 
   explicit operator bool() const { return outcome_.index() == 0; }
   // The value; throws the refusal as a Failure when there is none.
@@ -80,6 +86,9 @@ class Outcome {
   const Refusal &refusal() const { return std::get<1>(outcome_); }
 
  private:
+  template <typename... Piece>
+  Outcome(std::in_place_t, const Piece &...pieces) : outcome_(std::in_place_index<1>, pieces...) {}
+
   std::variant<T, Refusal> outcome_;
 };
 

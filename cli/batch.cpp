@@ -144,12 +144,13 @@ class Batch {
 
 }  // namespace
 
-int RunBatch(const pelmira_loader::EntryPoints &api) {
+int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays) {
   Output out(STDOUT_FILENO, kBlock);
   const pelmira_host host = BoxesToStandardError(&out);
-  pelmira *lib = api.open(&host);
+  std::string error;
+  pelmira *lib = OpenLibrary(api, host, holidays, error);
   if (!lib) {
-    std::fputs("pelmira: cannot open the library: out of memory\n", stderr);
+    std::fprintf(stderr, "pelmira: %s\n", error.c_str());
     return kExitFailed;
   }
   int exit = kExitDone;

@@ -28,7 +28,27 @@ int ReportWriteError(const Output &out) {
 
 }  // namespace
 
-int RunOne(const pelmira_loader::EntryPoints &api, const char *name, char *const *args, int count) {
+pelmira *OpenLibrary(const pelmira_loader::EntryPoints &api, const pelmira_host &host,
+                     const char *holidays, std::string &error) {
+  if (holidays && !api.set_holidays) {
+    error = "--holidays needs a library with pelmira_set_holidays, and this one has none";
+    return nullptr;
+  }
+  pelmira *lib = api.open(&host);
+  if (!lib) {
+    error = "cannot open the library: out of memory";
+    return nullptr;
+  }
+  if (holidays && api.set_holidays(lib, holidays) != PELMIRA_OK) {
+    error = std::string("--holidays ") + holidays + ": " + api.errmsg(lib);
+    api.close(lib);
+    return nullptr;
+  }
+  return lib;
+}
+
+int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const char *name,
+           char *const *args, int count) {
   Catalogue catalogue(api);
   const pelmira_routine *routine = catalogue.Find(name);
   if (!routine) return Report(catalogue.Unknown(name), kExitUsage);
@@ -40,8 +60,9 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *name, char *const
     return Report(why, kExitUsage);
 
   const pelmira_host host = BoxesToStandardError(nullptr);
-  pelmira *lib = api.open(&host);
-  if (!lib) return Report("cannot open the library: out of memory", kExitFailed);
+  std::string error;
+  pelmira *lib = OpenLibrary(api, host, holidays, error);
+  if (!lib) return Report(error, kExitFailed);
   pelmira_value result{};
   const int status = api.call(lib, routine->name, values.data(), count, &result);
   int exit = kExitDone;

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr const char *kUsage =
-    "usage: pelmira [--library PATH] ROUTINE [ARG ...]\n"
-    "       pelmira [--library PATH] --batch\n"
+    "usage: pelmira [--library PATH] [--holidays PATH] ROUTINE [ARG ...]\n"
+    "       pelmira [--library PATH] [--holidays PATH] --batch\n"
     "       pelmira [--library PATH] --list\n"
     "       pelmira holidays import FILE.csv [--db PATH]\n"
     "       pelmira holidays list [--db PATH]\n"
@@ -44,6 +44,9 @@ constexpr const char *kHelp =
     "                  break is written \\n, a carriage return \\r and a backslash \\\\. A CR\n"
     "                  before a line's end is dropped. One opening of the library serves all.\n"
     "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type\n"
+    "  --holidays PATH the holiday table that liWorkDays and ynHolsArray read, a file that\n"
+    "                  \"holidays import --db PATH\" wrote. Default: SYCFHOLS.DB in the\n"
+    "                  working directory.\n"
     "  --library PATH  the library to open; a PATH without a \"/\" is a file in the working\n"
     "                  directory. Without it: $PELMIRA_LIBRARY, else libpelmira.so.1 or\n"
     "                  libpelmira.so beside this program, else in ../lib from it.\n"
@@ -78,6 +81,7 @@ int main(int argc, char **argv) {
   enum class Mode { kCall, kBatch, kList } mode = Mode::kCall;
   bool version = false;
   std::string_view library;
+  const char *holidays = nullptr;
   int i = 1;
   // Options end at the first word that is not one, so that "-1" after a routine is an
   // argument; no routine name starts with "-".
@@ -105,6 +109,11 @@ int main(int argc, char **argv) {
       if (word == "--library" && ++i == argc) return UsageError("--library needs a PATH");
       library = word == "--library" ? std::string_view(argv[i]) : word.substr(10);
       if (library.empty()) return UsageError("--library needs a PATH");
+    } else if (word == "--holidays" || word.starts_with("--holidays=")) {
+      if (holidays) return UsageError("--holidays is given twice");
+      if (word == "--holidays" && ++i == argc) return UsageError("--holidays needs a PATH");
+      holidays = word == "--holidays" ? argv[i] : argv[i] + 11;
+      if (!*holidays) return UsageError("--holidays needs a PATH");
     } else {
       return UsageError("unknown option \"" + std::string(word) + "\"");
     }
@@ -117,8 +126,12 @@ int main(int argc, char **argv) {
   char *const *words = argv + i;
   const int count = argc - i;
 
-  if (mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "holidays")
-    return cli::RunHolidays(std::vector<std::string>(words + 1, words + count));
+  const bool tool = mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "holidays";
+  if (holidays && (tool || mode == Mode::kList))
+    return UsageError(
+        "--holidays is for routine calls and --batch; holidays import and list "
+        "take --db PATH");
+  if (tool) return cli::RunHolidays(std::vector<std::string>(words + 1, words + count));
   if (mode == Mode::kCall && count == 0)
     return UsageError("name a routine, or give --batch or --list");
   if (mode != Mode::kCall && count > 0)
@@ -129,11 +142,11 @@ int main(int argc, char **argv) {
   const pelmira_loader::EntryPoints &api = module.entries();
   switch (mode) {
     case Mode::kBatch:
-      return cli::RunBatch(api);
+      return cli::RunBatch(api, holidays);
     case Mode::kList:
       return cli::RunList(api);
     case Mode::kCall:
       break;
   }
-  return cli::RunOne(api, words[0], words + 1, count - 1);
+  return cli::RunOne(api, holidays, words[0], words + 1, count - 1);
 }

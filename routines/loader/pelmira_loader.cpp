@@ -47,6 +47,8 @@ bool PelmiraModule::Load(std::string_view path, std::string &error) {
     dlclose(handle);
     return false;
   }
+  found.set_holidays =
+      reinterpret_cast<decltype(found.set_holidays)>(dlsym(handle, "pelmira_set_holidays"));
   handle_ = handle;
   entries_ = found;
   return true;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,6 +196,11 @@ TEST(UsageErrors, SayWhatIsWrongAndExitTwo) {
       {{"--library"}, {"--library needs a PATH"}},
       {{"--batch", "daFirstDOM"}, {"--batch takes no routine"}},
       {{"--list", "--batch"}, {"exclude each other"}},
+      {{"--holidays"}, {"--holidays needs a PATH"}},
+      {{"--holidays=", "ynHolsArray"}, {"--holidays needs a PATH"}},
+      {{"--holidays", "a.db", "--holidays", "b.db", "ynHolsArray"}, {"given twice"}},
+      {{"--holidays", "a.db", "--list"}, {"--holidays is for routine calls and --batch"}},
+      {{"--holidays", "a.db", "holidays", "list"}, {"take --db PATH"}},
   };
   for (const Case &c : cases) {
     const Outcome o = Real(c.args);
@@ -335,6 +341,60 @@ TEST(Batch, WriteFailureExitsOne) {
   EXPECT_NE(o.err.find("cannot write the output"), std::string::npos) << o.err;
 }
 
+TEST(Holidays, OptionNamesTheTableForCallsAndBatch) {
+  const ScratchDir dir;
+  const std::string csv = (dir.path() / "one.csv").string();
+  {
+    std::ofstream(csv) << "1995-06-20,a,W\n1995-06-21,b,W\n";
+    std::ofstream(dir.path() / "SYCFHOLS.csv") << "1995-06-22,default,W\n";
+  }
+  const std::string table = (dir.path() / "one.db").string();
+  for (const Args &import : {Args{"holidays", "import", csv, "--db", table},
+                             Args{"holidays", "import", "SYCFHOLS.csv"}}) {
+    const Outcome o = RunProgram(PELMIRA_CLI, import, {.directory = dir.path().string()});
+    ASSERT_EQ(o.exit_code, 0) << Describe(import, o);
+  }
+  // Friday 16 June to Friday 30 June 1995: ten working days before holidays.
+  const Args count{"liWorkDays", "1995-06-16", "1995-06-30", "false"};
+  struct Case {
+    Args options;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{}, "9\n"},
+      {{"--holidays", table}, "8\n"},
+      {{"--holidays=one.db"}, "8\n"},
+      {{"--holidays", "missing.db"}, "10\n"},
+  };
+  for (const Case &c : cases) {
+    Args args = c.options;
+    args.insert(args.end(), count.begin(), count.end());
+    const Outcome o = RunProgram(
+        PELMIRA_CLI, args, {.library_env = PELMIRA_REAL_LIBRARY, .directory = dir.path().string()});
+    EXPECT_EQ(o.exit_code, 0) << Describe(args, o);
+    EXPECT_EQ(o.out, c.out) << Describe(args, o);
+    EXPECT_EQ(o.err, c.out == "10\n" ? "Advisory Notice: Holidays will not be calculated.\n" : "")
+        << Describe(args, o);
+  }
+  const Args batch{"--holidays", table, "--batch"};
+  const Outcome b = RunProgram(PELMIRA_CLI, batch,
+                               {.input = "liWorkDays\t1995-06-16\t1995-06-30\tfalse\n"
+                                         "ynHolsArray\n",
+                                .library_env = PELMIRA_REAL_LIBRARY,
+                                .directory = dir.path().string()});
+  EXPECT_EQ(b.exit_code, 0) << Describe(batch, b);
+  EXPECT_EQ(b.out, "8\ntrue\n") << Describe(batch, b);
+}
+
+TEST(Holidays, OptionNeedsALibraryThatTakesAHolidayFile) {
+  const Args args{"--holidays", "one.db", "echoDate", "1995-05-31"};
+  const Outcome o = Fake(args);
+  EXPECT_EQ(o.exit_code, 1) << Describe(args, o);
+  EXPECT_EQ(o.out, "") << Describe(args, o);
+  EXPECT_NE(o.err.find("--holidays needs a library with pelmira_set_holidays"), std::string::npos)
+      << Describe(args, o);
+}
+
 TEST(FindingTheLibrary, LibraryOptionWinsOverTheEnvironment) {
   // Only the stand-in has a routine named "openings".
   const Outcome fromEnv = Fake({"openings"});
@@ -398,8 +458,9 @@ TEST(HelpAndVersion, DescribeTheProgram) {
   const Outcome help = Real({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.err, "");
-  for (const char *s : {"usage: pelmira [--library PATH] ROUTINE [ARG ...]", "--batch", "--list",
-                        "PELMIRA_LIBRARY", "../lib", "holidays", "Exit status"})
+  for (const char *s :
+       {"usage: pelmira [--library PATH] [--holidays PATH] ROUTINE [ARG ...]", "--batch", "--list",
+        "--holidays PATH", "PELMIRA_LIBRARY", "../lib", "holidays", "Exit status"})
     EXPECT_NE(help.out.find(s), std::string::npos) << "missing: " << s << "\n" << help.out;
 }
 

@@ -31,6 +31,8 @@ struct EntryPoints {
   const char *(*errmsg)(pelmira *lib);
   int (*routine_count)(void);
   const pelmira_routine *(*routine_at)(int i);
+  // Appended to the ABI later than the six above, so null in a library that predates it.
+  int (*set_holidays)(pelmira *lib, const char *path);
 };
 
 // The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that

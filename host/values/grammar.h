@@ -49,6 +49,10 @@ inline constexpr DateForm kFourDigitYearMonthDay{
 // ISO 8601: "1995-06-18". Refuses "1995-6-18".
 inline constexpr DateForm kIsoDate{
     .pattern = "%Y-%M-%D", .month = {2, 2}, .day = {2, 2}, .year = {4, 4}};
+// ISO 8601 with the five-digit years the library supports: "1995-06-18", "10000-01-01".
+// Refuses "1995-6-18", "95-06-18".
+inline constexpr DateForm kIsoDateWideYear{
+    .pattern = "%Y-%M-%D", .month = {2, 2}, .day = {2, 2}, .year = {4, 5}};
 // "6/18/95" is 18 June 1995, "1/1/49" 1 January 2049. Refuses "6/18/1995".
 inline constexpr DateForm kMonthDayWindowedYear{
     .pattern = "%M/%D/%Y", .month = {1, 2}, .day = {1, 2}, .year = {2, 2}, .centuryWindow = true};
@@ -56,11 +60,12 @@ inline constexpr DateForm kMonthDayWindowedYear{
 // The forms of each program. The command line takes the year as written, so that every
 // supported year can be given; the holiday file insists on four digits, so that "1/1/24" is
 // not quietly the year 24 and the table's text order is its date order; the workbench takes
-// the short years people type.
+// the short years people type. SQL takes the ISO text that SQLite's own date functions write.
 inline constexpr DateForm kCommandLineDates[] = {kYearMonthDay, kMonthDayYear};
 inline constexpr DateForm kHolidayFileDates[] = {kFourDigitYearMonthDay, kMonthDayFourDigitYear};
 inline constexpr DateForm kWorkbenchDates[] = {kMonthDayWindowedYear, kMonthDayFourDigitYear,
                                                kIsoDate};
+inline constexpr DateForm kSqlDates[] = {kIsoDateWideYear};
 
 enum class DateFault {
   kNone,
@@ -120,6 +125,8 @@ inline constexpr TimeForm kTwelveHourEntry{Clock::kTwelveHour, {1, 2}, false, tr
 // The forms of each program; the host's own Time(text) reads kTwelveHourText alone.
 inline constexpr TimeForm kCommandLineTimes[] = {kTwentyFourHourTime, kTwelveHourTime};
 inline constexpr TimeForm kWorkbenchTimes[] = {kTwentyFourHourEntry, kTwelveHourEntry};
+// SQLite's own times: "14:30", "14:30:15", "14:30:15.250".
+inline constexpr TimeForm kSqlTimes[] = {kTwentyFourHourTime};
 
 enum class TimeFault { kNone, kShape, kNoSuchHour, kNoSuchMinute, kNoSuchSecond };
 

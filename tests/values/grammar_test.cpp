@@ -59,6 +59,12 @@ TEST(ReadDate, EachFormTakesItsTextsAndRefusesOthers) {
       {"kWorkbenchDates", kWorkbenchDates, "2003-01-02", kNone, 2003, 1, 2},
       {"kWorkbenchDates", kWorkbenchDates, "1/2/003", kTooManyDigits},
       {"kWorkbenchDates", kWorkbenchDates, "", kShape},
+      {"kSqlDates", kSqlDates, "0001-01-01", kNone, 1, 1, 1},
+      {"kSqlDates", kSqlDates, "32767-12-31", kNone, 32767, 12, 31},
+      {"kSqlDates", kSqlDates, "2024-1-31", kShape},
+      {"kSqlDates", kSqlDates, "95-01-31", kShape},
+      {"kSqlDates", kSqlDates, "2024-01-31 12:00:00", kShape},
+      {"kSqlDates", kSqlDates, "32768-01-01", kNoSuchDay},
   };
   for (const DateCase &c : cases) {
     const DateReading r = ReadDate(c.text, c.set);
@@ -115,6 +121,9 @@ TEST(ReadTime, EachFormTakesItsTextsAndRefusesOthers) {
       {"kWorkbenchTimes", kWorkbenchTimes, "14:30:15.5", kShape},
       {"kWorkbenchTimes", kWorkbenchTimes, "9:05am", kShape},
       {"kWorkbenchTimes", kWorkbenchTimes, "9:60", kNoSuchMinute},
+      {"kSqlTimes", kSqlTimes, "23:59:59.999", kNone, 86'399'999},
+      {"kSqlTimes", kSqlTimes, "00:00", kNone, 0},
+      {"kSqlTimes", kSqlTimes, "2:30 PM", kShape},
   };
   for (const auto &c : cases) {
     const TimeReading r = ReadTime(c.text, c.set);

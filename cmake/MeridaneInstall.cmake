@@ -2,6 +2,7 @@
 #
 #   bin/pelmira, bin/orlavo           the command line; the workbench's launcher
 #   LIBDIR/libpelmira.so.1            the library, with its CMake package and pelmira.pc
+#   LIBDIR/libpelmira_sqlite.so       the SQLite extension (bindings/sqlite/)
 #   include/pelmira.h                 its header, with pelmira_version.h
 #   LIBEXECDIR/orlavo/                the workbench as it expects to be installed: the program,
 #                                     its form layer, the About module, Orlavo.Ini naming them

@@ -12,8 +12,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 behind a C ABI: month, quarter and year boundaries and shifts, Easter Sunday,
 week numbers, working days less a holiday table, decimal and 24-hour time,
 dates in words. The package holds the library with its header, CMake package
-and pkg-config file; the pelmira command line, which calls any routine and
-keeps the holiday table; and Orlavo, the Qt workbench, with its About module.")
+and pkg-config file; the SQLite extension, which makes every routine an SQL
+function; the pelmira command line, which calls any routine and keeps the
+holiday table; and Orlavo, the Qt workbench, with its About module.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.meridane.example)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

@@ -24,12 +24,15 @@ expect_files "$bindir/pelmira" "$includedir/pelmira.h" "$includedir/pelmira_vers
   "$libdir/libpelmira.so.$version" "$libdir/libpelmira.so.$soversion" "$libdir/libpelmira.so" \
   "$libdir/pkgconfig/pelmira.pc" "$libdir/cmake/Pelmira/PelmiraConfig.cmake" \
   "$libdir/cmake/Pelmira/PelmiraConfigVersion.cmake" \
-  "$datadir/bash-completion/completions/pelmira" "$docdir/README.md" $extras
+  "$datadir/bash-completion/completions/pelmira" "$docdir/README.md" \
+  "$libdir/libpelmira_sqlite.so" $extras
 
 readelf -d "$lib/libpelmira.so.$version" | grep -q "SONAME.*\[libpelmira.so.$soversion\]" ||
   fail "libpelmira.so.$version has no SONAME libpelmira.so.$soversion"
 [ "$(readlink "$lib/libpelmira.so.$soversion")" = "libpelmira.so.$version" ] ||
   fail "libpelmira.so.$soversion does not link to libpelmira.so.$version"
+# The SQLite extension finds the library beside it.
+expect_runpath "$lib/libpelmira_sqlite.so"
 grep -q "#define PELMIRA_VERSION \"$version\"" "$top/$includedir/pelmira_version.h" ||
   fail "pelmira_version.h does not carry $version"
 

@@ -159,7 +159,9 @@ int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays) {
     LineReader in(STDIN_FILENO, out);
     char *line;
     std::size_t size;
-    while (in.Next(line, size))
+    // A reader that has gone (SIGPIPE ignored, so writes fail with EPIPE) ends the batch at
+    // once rather than answering input nobody reads.
+    while (out.error() == 0 && in.Next(line, size))
       if (!batch.Answer(line, size)) exit = kExitFailed;
     if (in.error()) {
       out.Flush();

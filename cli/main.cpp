@@ -1,6 +1,8 @@
 // pelmira: calls the routines of the Pelmira library from the command line, one at a time
 // or in a batch, and keeps the holiday table.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,9 +77,7 @@ bool Load(std::string_view library, pelmira_loader::PelmiraModule &module) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int Run(int argc, char **argv) {
   enum class Mode { kCall, kBatch, kList } mode = Mode::kCall;
   bool version = false;
   std::string_view library;
@@ -149,4 +149,17 @@ int main(int argc, char **argv) {
       break;
   }
   return cli::RunOne(api, holidays, words[0], words + 1, count - 1);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  int exit = Run(argc, argv);
+  // What went through stdio (help, version, the import's summary) is written here at the
+  // latest; a full disk or a closed pipe must not pass for success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "pelmira: cannot write the output: %s\n", std::strerror(errno));
+    if (exit == cli::kExitDone) exit = cli::kExitFailed;
+  }
+  return exit;
 }

@@ -395,6 +395,20 @@ TEST(Holidays, OptionNeedsALibraryThatTakesAHolidayFile) {
       << Describe(args, o);
 }
 
+TEST(Batch, StopsAtTheFirstFailedWriteWhenItsReaderHasGone) {
+  // Eight blocks of input; a batch that went on after its reader left would read them all.
+  std::string input;
+  while (input.size() < (8u << 20)) input += "echoDate\t1995-05-31\n";
+  const Outcome o = RunProgram(PELMIRA_CLI, {"--batch"},
+                               {.input = input,
+                                .library_env = PELMIRA_FAKE_LIBRARY,
+                                .output_unread = true,
+                                .ignore_sigpipe = true});
+  EXPECT_EQ(o.exit_code, 1) << o.err;
+  EXPECT_NE(o.err.find("cannot write the output: Broken pipe"), std::string::npos) << o.err;
+  EXPECT_LE(o.input_read, 2 << 20) << "bytes read after the first failed write";
+}
+
 TEST(FindingTheLibrary, LibraryOptionWinsOverTheEnvironment) {
   // Only the stand-in has a routine named "openings".
   const Outcome fromEnv = Fake({"openings"});
@@ -482,6 +496,16 @@ TEST(HelpAndVersion, VersionNamesTheProgramAndTheLibraryItFinds) {
   EXPECT_EQ(none.exit_code, 1);
   EXPECT_EQ(none.out, program);
   EXPECT_NE(none.err.find("cannot find the library"), std::string::npos) << none.err;
+}
+
+TEST(HelpAndVersion, FailWhenTheirTextCannotBeWritten) {
+  for (const Args &args : {Args{"--help"}, Args{"--version"}, Args{"holidays", "--help"}}) {
+    const Outcome o = RunProgram(PELMIRA_CLI, args,
+                                 {.library_env = PELMIRA_REAL_LIBRARY, .output_path = "/dev/full"});
+    EXPECT_EQ(o.exit_code, 1) << Describe(args, o);
+    EXPECT_EQ(o.err, "pelmira: cannot write the output: No space left on device\n")
+        << Describe(args, o);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,18 +106,44 @@ Outcome RunProgram(const std::string &program, const std::vector<std::string> &a
   ExecVectors exec(program, args, env);
   const std::string outPath = options.output_path.empty() ? out.path() : options.output_path;
 
+  // Opened here and shared with the child, so that its offset tells how far the child read.
+  const int in = ::open(input.path().c_str(), O_RDONLY | O_CLOEXEC);
+  int unread[2] = {-1, -1};
+  if (in < 0 || (options.output_unread && pipe(unread) != 0))
+    throw std::runtime_error("cannot set up the program's input and output");
+
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot fork");
   if (pid == 0) {
     if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) _exit(126);
-    Redirect(input.path(), O_RDONLY, STDIN_FILENO);
-    Redirect(outPath, O_WRONLY | O_TRUNC, STDOUT_FILENO);
+    if (::dup2(in, STDIN_FILENO) < 0) _exit(126);
+    if (options.output_unread) {
+      ::close(unread[0]);
+      if (::dup2(unread[1], STDOUT_FILENO) < 0) _exit(126);
+    } else {
+      Redirect(outPath, O_WRONLY | O_TRUNC, STDOUT_FILENO);
+    }
     Redirect(err.path(), O_WRONLY | O_TRUNC, STDERR_FILENO);
+    if (options.ignore_sigpipe) {  // an ignored signal stays ignored across execve
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      if (sigaction(SIGPIPE, &ignore, nullptr) != 0) _exit(126);
+    }
+    if (options.memory_limit) {
+      const rlimit limit{*options.memory_limit, *options.memory_limit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     execve(program.c_str(), exec.argv.data(), exec.envp.data());
     _exit(127);
   }
+  if (options.output_unread) {
+    ::close(unread[0]);
+    ::close(unread[1]);
+  }
   const int code = WaitFor(pid);
-  return {code, out.Contents(), err.Contents()};
+  const long long read = ::lseek(in, 0, SEEK_CUR);
+  ::close(in);
+  return {code, out.Contents(), err.Contents(), read};
 }
 
 Coprocess::Coprocess(const std::string &program, const std::vector<std::string> &args,

@@ -13,12 +13,16 @@ struct RunOptions {
   std::optional<std::string> library_env{};  // PELMIRA_LIBRARY; unset when empty
   std::string directory{};                   // working directory; the test's own when empty
   std::string output_path{};                 // standard output to this file, e.g. /dev/full
+  bool output_unread = false;   // standard output to a pipe whose reader has already gone
+  bool ignore_sigpipe = false;  // started with SIGPIPE ignored, as under many supervisors
+  std::optional<unsigned long> memory_limit{};  // bytes of address space (ulimit -v)
 };
 
 struct Outcome {
   int exit_code;  // 128 + the signal when a signal ended it
   std::string out;
   std::string err;
+  long long input_read = 0;  // bytes of standard input it read
 };
 
 // A command line and its outcome, for failure messages.

@@ -10,6 +10,7 @@
 
 #include "cli/boxes.h"
 #include "cli/catalogue.h"
+#include "cli/control_text.h"
 #include "cli/output.h"
 #include "cli/result_text.h"
 
@@ -18,7 +19,7 @@ namespace cli {
 namespace {
 
 int Report(const std::string &message, int status) {
-  std::fprintf(stderr, "pelmira: %s\n", message.c_str());
+  std::fprintf(stderr, "pelmira: %s\n", ShowControls(message).c_str());
   return status;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/csv.h"
 
-#include <utility>
+#include "cli/control_text.h"
 
 namespace cli {
 
@@ -35,7 +35,7 @@ bool CsvReader::Next(Record &record) {
       SkipRestOfLine();
       return true;
     }
-    record.fields.push_back(std::move(field));
+    record.fields.push_back(ReadControls(field));
     if (AtLineEnd()) break;
     ++pos_;  // the comma
   }
@@ -90,10 +90,12 @@ bool CsvReader::ReadPlain(std::string &field) {
   return true;
 }
 
-std::string CsvField(std::string_view s) {
+std::string CsvField(std::string_view text) {
+  const std::string shown = ShowControls(text, true);
+  const std::string_view s = shown;
   const bool plain =
-      s.find_first_of(",\"\r\n") == std::string_view::npos &&
-      (s.empty() || (s.front() != ' ' && s.front() != '\t' && s.back() != ' ' && s.back() != '\t'));
+      s.find_first_of(",\"\n") == std::string_view::npos &&
+      (s.empty() || (s.front() != ' ' && s.back() != ' '));  // a tab is shown as \x09
   if (plain) return std::string(s);
   std::string out = "\"";
   for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);

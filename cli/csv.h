@@ -17,8 +17,9 @@ struct Record {
 
 // Splits CSV text into records: fields separated by commas, a record per line. A field in
 // double quotes may hold commas, line breaks and doubled quotes; blanks around a field are
-// dropped. Empty lines are skipped. A record that breaks the quoting rules carries a problem,
-// and reading goes on at the next line.
+// dropped. A \xHH in a field is the byte HH, as CsvField writes control characters. Empty lines are
+// skipped. A record that breaks the quoting rules carries a problem, and reading goes on at the
+// next line.
 class CsvReader {
  public:
   explicit CsvReader(std::string_view text) : text_(text) {
@@ -43,7 +44,8 @@ class CsvReader {
   long line_ = 1;
 };
 
-// Text for one CSV field: quoted when import would otherwise read it differently.
-std::string CsvField(std::string_view s);
+// Text for one CSV field: control characters but the line break shown as ShowControls shows
+// them, and quoted when import would otherwise read it differently.
+std::string CsvField(std::string_view text);
 
 }  // namespace cli

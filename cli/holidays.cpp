@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/commands.h"
+#include "cli/control_text.h"
 #include "cli/csv.h"
 #include "cli/holiday_table.h"
 #include "host/values/files.h"
@@ -30,12 +31,14 @@ file holding the table SYCFHOLS with the fields HOLDATE, DESCRIPTION and HOLSTAT
                    date         YYYY-MM-DD or M/D/YYYY, the year with four digits
                    description  any text; put it in double quotes when it holds a comma,
                                 a quote or a line break, and double each quote inside it
+                                (\xHH is the byte HH: list shows control characters so)
                    status       at most one character; W (a capital) marks a holiday that
                                 falls on a working day, and only those are deducted
                    A first line whose first field begins with a letter is a header and is
                    skipped, and so are empty lines. Each date may occur once. Every bad line
                    is reported with its number, and then nothing is written.
-  list             Prints the table in date order, as CSV that import reads back.
+  list             Prints the table in date order, as CSV that import reads back; a
+                   control character is written \xHH, and a backslash before xHH \x5C.
 
   --db PATH        The table's file. Default: SYCFHOLS.DB in the working directory.
   --help           This text.
@@ -91,8 +94,9 @@ std::string ParseCommand(const std::vector<std::string> &args, Command &command)
   return {};
 }
 
+// Messages echo file names and fields, whose control characters are shown, not sent.
 void Message(std::FILE *err, const std::string &text) {
-  std::fprintf(err, "pelmira: holidays: %s\n", text.c_str());
+  std::fprintf(err, "pelmira: holidays: %s\n", ShowControls(text).c_str());
 }
 
 // The whole content of `path`; returns why it cannot be read, or "".

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/control_text.h"
 #include "cli/find_library.h"
 #include "cli/holidays.h"
 #include "cli/version.h"
@@ -43,8 +44,9 @@ constexpr const char *kHelp =
     "\n"
     "  --batch         read ROUTINE<TAB>ARG<TAB>... lines from standard input and write one\n"
     "                  line for each: the result, or \"error: MESSAGE\". In these lines a line\n"
-    "                  break is written \\n, a carriage return \\r and a backslash \\\\. A CR\n"
-    "                  before a line's end is dropped. One opening of the library serves all.\n"
+    "                  break is written \\n, a carriage return \\r, a backslash \\\\ and\n"
+    "                  another control character \\xHH. A CR before a line's end is dropped.\n"
+    "                  One opening of the library serves all.\n"
     "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type\n"
     "  --holidays PATH the holiday table that liWorkDays and ynHolsArray read, a file that\n"
     "                  \"holidays import --db PATH\" wrote. Default: SYCFHOLS.DB in the\n"
@@ -65,7 +67,7 @@ constexpr const char *kHelp =
     "(unknown routine or option, wrong count, an argument that cannot be read).\n";
 
 int UsageError(const std::string &message) {
-  std::fprintf(stderr, "pelmira: %s\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "pelmira: %s\n%s", cli::ShowControls(message).c_str(), kUsage);
   return cli::kExitUsage;
 }
 
@@ -73,7 +75,7 @@ int UsageError(const std::string &message) {
 bool Load(std::string_view library, pelmira_loader::PelmiraModule &module) {
   std::string error;
   if (cli::FindLibrary(library, module, error)) return true;
-  std::fprintf(stderr, "pelmira: %s\n", error.c_str());
+  std::fprintf(stderr, "pelmira: %s\n", cli::ShowControls(error).c_str());
   return false;
 }
 

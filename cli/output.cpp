@@ -24,11 +24,18 @@ void Output::Put(std::string_view text) {
 void Output::PutEscaped(std::string_view text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r' && c != '\\') continue;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c != '\\' && c != 0x7F && (c >= 0x20 || c == '\t')) continue;
     Put(text.substr(start, i - start));
     Put('\\');
-    Put(c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+    if (c == '\n' || c == '\r' || c == '\\') {
+      Put(c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      Put('x');
+      Put(kHex[c >> 4]);
+      Put(kHex[c & 0xF]);
+    }
     start = i + 1;
   }
   Put(text.substr(start));

@@ -19,8 +19,9 @@ class Output {
     if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = c;
   }
-  // Writes `text` so that it stays on one line and reads back unambiguously: a line break
-  // as \n, a carriage return as \r, a backslash as \\.
+  // Writes `text` so that it stays on one line, sends no control character to a terminal and
+  // reads back unambiguously: a line break as \n, a carriage return as \r, a backslash as \\,
+  // another byte below 0x20 or 0x7F as \xHH. A tab stays as it is.
   void PutEscaped(std::string_view text);
 
   // Room for `n` more characters, n at most the capacity; Advance(end) keeps what was

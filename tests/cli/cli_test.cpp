@@ -213,6 +213,25 @@ TEST(UsageErrors, SayWhatIsWrongAndExitTwo) {
   }
 }
 
+TEST(UsageErrors, ShowTheControlCharactersOfWhatTheyEcho) {
+  for (const Args &args : {Args{"--\x1B[2J"}, Args{"da\x1B[2J\x07"}, Args{"echoDate", "\x1B[2J"}}) {
+    const Outcome o = Fake(args);
+    EXPECT_EQ(o.exit_code, 2) << Describe(args, o);
+    EXPECT_NE(o.err.find("\\x1B[2J"), std::string::npos) << Describe(args, o);
+    EXPECT_EQ(o.err.find_first_of("\x1B\x07"), std::string::npos) << Describe(args, o);
+  }
+  const Outcome batch = Fake({"--batch"}, "no\x1Bsuch\x7F\t1\nechoString\ta\x01\tb\n");
+  EXPECT_EQ(batch.exit_code, 1) << batch.err;
+  EXPECT_EQ(Lines(batch.out), (std::vector<std::string>{
+                                  "error: no routine named \"no\\x1Bsuch\\x7F\"; pelmira --list "
+                                  "shows the routines",
+                                  "error: echoString takes 1 argument, not 2: echoString(xxValue "
+                                  "String) -> String"}));
+  // A result's own backslash is doubled, so its \x01 is no control character.
+  const Outcome result = Fake({"--batch"}, "echoString\ta\x01\\x01\n");
+  EXPECT_EQ(result.out, "a\\x01\\\\x01\n");
+}
+
 TEST(List, WritesTheCatalogueOneSignatureALine) {
   const Outcome o = Real({"--list"});
   ASSERT_EQ(o.exit_code, 0) << Describe({"--list"}, o);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arg_text.h"
+#include "cli/control_text.h"
 #include "cli/result_text.h"
 #include "host/values/civil.h"
 #include "tests/support/pelmira_args.h"
@@ -339,6 +340,32 @@ TEST(WriteScalar, NumbersReadBackToTheSameDouble) {
     ASSERT_EQ(cli::ReadNumber(text, back), "") << text;
     EXPECT_EQ(std::bit_cast<uint64_t>(back), std::bit_cast<uint64_t>(n)) << text;
   }
+}
+
+TEST(ControlText, ShowsEveryControlCharacterAndReadsItBack) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {"plain text, \"quoted\", C:\\dir", "plain text, \"quoted\", C:\\dir"},
+      {"a\0b"s, "a\\x00b"},
+      {"\x1B[31mred", "\\x1B[31mred"},
+      {"tab\tcr\rlf\n", "tab\\x09cr\\x0Dlf\\x0A"},
+      {"\x7F\x1F", "\\x7F\\x1F"},
+      {"\\x41 is not A", "\\x5Cx41 is not A"},  // a backslash that would read as a form
+      {"\\x4 and \\xZZ", "\\x4 and \\xZZ"},
+      {"\xC3\x9C", "\xC3\x9C"},  // text beyond ASCII stays
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(cli::ShowControls(c.text), c.shown);
+    EXPECT_EQ(cli::ReadControls(c.shown), c.text) << c.shown;
+  }
+  EXPECT_EQ(cli::ShowControls("two\nlines\r\n", true), "two\nlines\\x0D\n");
+  EXPECT_EQ(cli::ReadControls("\\x0d\\x0A"), "\r\n") << "either case of hex digit";
+  std::string every;
+  for (int c = 0; c < 256; ++c) every += static_cast<char>(c);
+  EXPECT_EQ(cli::ReadControls(cli::ShowControls(every)), every);
 }
 
 }  // namespace

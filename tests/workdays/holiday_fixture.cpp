@@ -98,7 +98,7 @@ std::vector<std::string> ReadHolidayTable(const fs::path &path) {
     std::string row;
     for (int i = 0; i < 3; ++i) {
       const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-      row += (i ? "|" : "") + std::string(text ? text : "");
+      row += (i ? "|" : "") + std::string(text ? text : "", sqlite3_column_bytes(stmt, i));
     }
     rows.push_back(row);
   }

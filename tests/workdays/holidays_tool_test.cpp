@@ -204,6 +204,38 @@ TEST_F(HolidaysToolTest, ListPrintsTheTableInDateOrderAsCsvThatImportReadsBack) 
   EXPECT_EQ(ReadHolidayTable("copy.db"), ReadHolidayTable("SYCFHOLS.DB"));
 }
 
+TEST_F(HolidaysToolTest, ListShowsControlCharactersAndImportReadsThemBack) {
+  using namespace std::string_literals;
+  WriteHolidayTable("SYCFHOLS.DB", {{"2024-01-01", "cut\0here"s, "W"},
+                                    {"2024-01-02", "\x1B[2J\rbell\a", "\x01"},
+                                    {"2024-01-03", "tab\tdel\x7F, \\x41 and C:\\dir", ""}});
+  const ToolRun run = RunTool({"holidays", "list"});
+  ASSERT_EQ(run.exitCode, 0) << Shown(run);
+  EXPECT_EQ(run.out,
+            "date,description,status\n"
+            "2024-01-01,cut\\x00here,W\n"
+            "2024-01-02,\\x1B[2J\\x0Dbell\\x07,\\x01\n"
+            "2024-01-03,\"tab\\x09del\\x7F, \\x5Cx41 and C:\\dir\",\n");
+
+  WriteFile("listed.csv", run.out);
+  const ToolRun back = RunTool({"holidays", "import", "listed.csv", "--db=copy.db"});
+  ASSERT_EQ(back.exitCode, 0) << Shown(back);
+  EXPECT_EQ(ReadHolidayTable("copy.db"), ReadHolidayTable("SYCFHOLS.DB"));
+}
+
+TEST_F(HolidaysToolTest, MessagesShowTheControlCharactersOfWhatTheyEcho) {
+  const ToolRun bad = Import("2024-01-0\x1B[2J1,a,W\n2024-01-02,a,W\x07\n");
+  EXPECT_EQ(bad.exitCode, 1) << Shown(bad);
+  EXPECT_TRUE(Contains(LineMessage(bad.err, 1), "\"2024-01-0\\x1B[2J1\" is not a date"))
+      << Shown(bad);
+  EXPECT_TRUE(Contains(LineMessage(bad.err, 2), "the status \"W\\x07\"")) << Shown(bad);
+  const ToolRun usage = RunTool({"holidays", "\x1B]0;title\x07"});
+  EXPECT_EQ(usage.exitCode, 2) << Shown(usage);
+  EXPECT_TRUE(Contains(usage.err, "unknown command \"\\x1B]0;title\\x07\"")) << Shown(usage);
+  for (const ToolRun &run : {bad, usage})
+    EXPECT_EQ(run.err.find_first_of("\x1B\x07"), std::string::npos) << Shown(run);
+}
+
 TEST_F(HolidaysToolTest, ListOfAFileThatIsNoHolidayTableFails) {
   ToolRun run = RunTool({"holidays", "list"});
   EXPECT_EQ(run.exitCode, 1) << Shown(run);

@@ -1,5 +1,6 @@
 #include "cli/holiday_table.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "cli/import_files.h"
 #include "host/values/ascii.h"
 #include "host/values/grammar.h"
 #include "host/values/holiday_schema.h"
@@ -90,6 +92,77 @@ std::string WriteTable(const std::string &path, const std::map<std::string, Holi
   return {};
 }
 
+constexpr char kSqliteHeader[] = "SQLite format 3";  // and its NUL: the first 16 bytes
+
+// Whether the regular file `path` begins as an SQLite database does; an empty file holds
+// nothing to lose and counts as one. Sets `why` when it cannot be read.
+bool HoldsDatabase(const std::string &path, std::string &why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::string("cannot read it to check that it is a database: ") + std::strerror(errno);
+    return false;
+  }
+  char header[sizeof kSqliteHeader] = {};
+  const ssize_t n = ::read(fd, header, sizeof header);
+  ::close(fd);
+  if (n < 0) {
+    why = std::string("cannot read it to check that it is a database: ") + std::strerror(errno);
+    return false;
+  }
+  return n == 0 || (n == sizeof header && std::memcmp(header, kSqliteHeader, sizeof header) == 0);
+}
+
+// What kind of file `st` is, for a refusal: "a directory", "a FIFO" ...
+const char *Kind(const struct stat &st) {
+  if (S_ISDIR(st.st_mode)) return "a directory";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Finds the file to replace for `target` (a link followed) and its status (all zero when it
+// does not exist yet); returns why it must not be replaced, or "".
+std::string CheckTarget(const std::string &target, const std::string &source, std::string &path,
+                        struct stat &st) {
+  path = target;
+  if (char *real = realpath(target.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
+  st = {};
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return std::string("cannot check what it is: ") + std::strerror(errno);
+  }
+  if (!S_ISREG(st.st_mode)) return std::string("it is ") + Kind(st) + ", not a table file";
+  struct stat from {};
+  if (stat(source.c_str(), &from) == 0 && from.st_dev == st.st_dev && from.st_ino == st.st_ino)
+    return "it is " + source + ", the file being imported";
+  std::string why;
+  if (!HoldsDatabase(path, why))
+    return why.empty() ? "it is not an SQLite database, so it is not replaced" : why;
+  return {};
+}
+
+// Gives the new file `fd` the mode, owner and group of the file `old` it replaces, or when
+// there is none the mode of a new file. A group that cannot be kept takes the group's permissions
+// with it, so that no other group gains access.
+void KeepModeAndOwner(int fd, const struct stat &old) {
+  if (old.st_ino == 0) {
+    // mkstemp makes the file private; a new table is as readable as any file the user makes.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    return;
+  }
+  mode_t mode = old.st_mode & 0777;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+    mode &= ~static_cast<mode_t>(070);
+  fchmod(fd, mode);
+}
+
 }  // namespace
 
 std::string ReadHoliday(const Record &record, Holiday &holiday) {
@@ -111,24 +184,22 @@ bool IsHeader(const Record &record) {
   return host::ascii::IsLetter(record.fields[0][0]);
 }
 
-std::string ReplaceTable(const std::string &target,
+std::string ReplaceTable(const std::string &target, const std::string &source,
                          const std::map<std::string, Holiday> &holidays) {
-  const std::filesystem::path path(target);
-  std::string temp =
-      (path.parent_path() / ("." + path.filename().string() + ".import-XXXXXX")).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return std::string("cannot create a file beside it: ") + std::strerror(errno);
-  // mkstemp makes the file private; the table is as readable as any file the user creates.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  close(fd);
-  std::string problem = WriteTable(temp, holidays);
-  if (problem.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
+  std::string path;
+  struct stat old {};
+  if (std::string refused = CheckTarget(target, source, path, old); !refused.empty())
+    return refused;
+  RemoveStaleImportFiles(path);
+  ImportFile temp;
+  if (std::string problem = temp.Create(path); !problem.empty()) return problem;
+  KeepModeAndOwner(temp.fd(), old);
+  std::string problem = WriteTable(temp.path(), holidays);
+  if (problem.empty() && std::rename(temp.path().c_str(), path.c_str()) != 0)
     problem = std::string("cannot put the new table in its place: ") + std::strerror(errno);
   if (!problem.empty()) {
-    std::remove(temp.c_str());
-    std::remove((temp + "-journal").c_str());
+    std::remove(temp.path().c_str());
+    std::remove((temp.path() + "-journal").c_str());
   }
   return problem;
 }

@@ -29,7 +29,14 @@ bool IsHeader(const Record &record);
 // Replaces the file `target` by a table of `holidays`, built in a temporary file beside it
 // and renamed over it at the end; returns why it could not, or "". On failure the target is
 // as it was and the temporary file is gone.
-std::string ReplaceTable(const std::string &target, const std::map<std::string, Holiday> &holidays);
+//
+// Only a missing file or an SQLite database is replaced, never `source` (the file the
+// holidays were read from): a text file, a directory, a FIFO or a device is refused. A link
+// is followed, and the file it leads to replaced. The new file keeps the mode of the one it
+// replaces, and its owner and group where the system lets the user keep them. Temporary
+// files that killed imports left beside the target are removed first.
+std::string ReplaceTable(const std::string &target, const std::string &source,
+                         const std::map<std::string, Holiday> &holidays);
 
 // Reads the holidays of a table file in date order: Open, then Select, then Next to the end.
 class TableReader {

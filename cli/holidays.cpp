@@ -9,6 +9,7 @@
 #include "cli/control_text.h"
 #include "cli/csv.h"
 #include "cli/holiday_table.h"
+#include "cli/import_files.h"
 #include "host/values/files.h"
 #include "host/values/holiday_schema.h"
 
@@ -41,6 +42,8 @@ file holding the table SYCFHOLS with the fields HOLDATE, DESCRIPTION and HOLSTAT
                    control character is written \xHH, and a backslash before xHH \x5C.
 
   --db PATH        The table's file. Default: SYCFHOLS.DB in the working directory.
+                   Import replaces only a missing file or an SQLite database, never the
+                   CSV file itself, and keeps the mode of the file it replaces.
   --help           This text.
 
 Exit status: 0 done; 1 failed (a bad line, a file that cannot be read or written);
@@ -139,7 +142,7 @@ int Import(const Command &command, std::FILE *out, std::FILE *err) {
                      command.file + "; " + command.db + " is left as it was");
     return kExitFailed;
   }
-  if (std::string problem = ReplaceTable(command.db, holidays); !problem.empty()) {
+  if (std::string problem = ReplaceTable(command.db, command.file, holidays); !problem.empty()) {
     Message(err, "cannot write " + command.db + ": " + problem);
     return kExitFailed;
   }
@@ -149,6 +152,14 @@ int Import(const Command &command, std::FILE *out, std::FILE *err) {
 }
 
 int List(const Command &command, std::FILE *out, std::FILE *err) {
+  if (const std::vector<std::string> stale = StaleImportFiles(command.db); !stale.empty()) {
+    std::string names;
+    for (const std::string &name : stale) names += (names.empty() ? "" : ", ") + name;
+    Message(err, "note: " + std::to_string(stale.size()) +
+                     (stale.size() == 1 ? " file left by an interrupted import lies"
+                                        : " files left by interrupted imports lie") +
+                     " beside " + command.db + " (" + names + "); the next import removes them");
+  }
   TableReader table;
   if (std::string problem = table.Open(command.db); !problem.empty()) {
     Message(err, "cannot open " + command.db + ": " + problem);

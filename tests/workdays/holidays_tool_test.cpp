@@ -1,7 +1,11 @@
 // `pelmira holidays import` and `list`, run as a user runs them, each in a fresh working
 // directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -164,6 +168,105 @@ TEST_F(HolidaysToolTest, ImportThatCannotReadOrWriteFailsAndLeavesNothing) {
   EXPECT_TRUE(Contains(run.err, "cannot write taken")) << Shown(run);
   EXPECT_EQ(DirectoryEntries(dir()), (Rows{"rows.csv", "taken"}));
   EXPECT_TRUE(std::filesystem::is_empty("taken"));
+}
+
+struct Refused {
+  const char *what;
+  std::string db;
+  std::string reason;
+};
+
+TEST_F(HolidaysToolTest, ImportReplacesNothingButADatabaseOrAMissingFile) {
+  WriteFile("notes.txt", "my notes\n");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  std::vector<Refused> cases = {
+      {"a text file", "notes.txt", "it is not an SQLite database, so it is not replaced"},
+      {"the file being imported", "rows.csv", "it is rows.csv, the file being imported"},
+      {"a FIFO", "pipe", "it is a FIFO, not a table file"},
+  };
+  // A device of the test's own, never the system's: a faulty import run as root would
+  // replace it. Only root may make one.
+  Rows entries{"notes.txt", "pipe", "rows.csv"};
+  if (mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    cases.push_back({"a device", "device", "it is a device, not a table file"});
+    entries.insert(entries.begin(), "device");
+  }
+  for (const Refused &c : cases) {
+    const ToolRun run = Import("2024-01-01,a,W\n", c.db);
+    EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << Shown(run);
+    EXPECT_EQ(run.err, "pelmira: holidays: cannot write " + c.db + ": " + c.reason + "\n")
+        << c.what;
+    EXPECT_EQ(FileBytes("notes.txt"), "my notes\n") << c.what;
+    EXPECT_EQ(FileBytes("rows.csv"), "2024-01-01,a,W\n") << c.what;
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe")) << c.what;
+    EXPECT_EQ(DirectoryEntries(dir()), entries) << c.what;
+  }
+}
+
+TEST_F(HolidaysToolTest, ImportReplacesADatabaseAnEmptyFileAndWhatALinkLeadsTo) {
+  RunSql("other.db", "CREATE TABLE T (X)");
+  WriteFile("empty.db", "");
+  ASSERT_EQ(Import("2024-01-01,a,W\n", "target.db").exitCode, 0);
+  std::filesystem::create_symlink("target.db", "link.db");
+  for (const char *db : {"other.db", "empty.db", "link.db"}) {
+    const ToolRun run = Import("2025-01-01,b,W\n", db);
+    EXPECT_EQ(run.exitCode, 0) << db << "\n" << Shown(run);
+    EXPECT_EQ(ReadHolidayTable(db), Rows{"2025-01-01|b|W"}) << db;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink("link.db"));
+  EXPECT_EQ(ReadHolidayTable("target.db"), Rows{"2025-01-01|b|W"});
+}
+
+TEST_F(HolidaysToolTest, ImportKeepsTheModeOfTheFileItReplaces) {
+  for (const mode_t mode : {0600, 0640, 0644, 0664}) {
+    ASSERT_EQ(Import("2024-01-01,a,W\n").exitCode, 0);
+    ASSERT_EQ(chmod("SYCFHOLS.DB", mode), 0);
+    const ToolRun run = Import("2025-01-01,b,W\n");
+    ASSERT_EQ(run.exitCode, 0) << Shown(run);
+    struct stat st {};
+    ASSERT_EQ(stat("SYCFHOLS.DB", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode);
+    EXPECT_EQ(st.st_uid, getuid());
+  }
+}
+
+TEST_F(HolidaysToolTest, ImportSummaryThatCannotBeWrittenFails) {
+  WriteFile("rows.csv", "2024-01-01,a,W\n");
+  const ToolRun run = RunTool({"holidays", "import", "rows.csv"}, {.output_path = "/dev/full"});
+  EXPECT_EQ(run.exitCode, 1) << Shown(run);
+  EXPECT_EQ(run.err, "pelmira: cannot write the output: No space left on device\n");
+  EXPECT_EQ(ReadHolidayTable("SYCFHOLS.DB"), Rows{"2024-01-01|a|W"}) << "the table is written";
+}
+
+TEST_F(HolidaysToolTest, LeftoversOfKilledImportsAreListedAndRemovedButNotALiveImportsFile) {
+  ASSERT_EQ(Import("2024-01-01,a,W\n").exitCode, 0);
+  WriteFile(".SYCFHOLS.DB.import-dead01", "half a table");
+  WriteFile(".SYCFHOLS.DB.import-dead01-journal", "its journal");
+  WriteFile(".SYCFHOLS.DB.import-dead02-journal", "a journal alone");
+  WriteFile(".SYCFHOLS.DB.import-live01", "being written");
+  WriteFile(".OTHER.DB.import-dead03", "another table's");
+  // A live import holds its file's lock until it ends.
+  const int live = open(".SYCFHOLS.DB.import-live01", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  const ToolRun list = RunTool({"holidays", "list"});
+  EXPECT_EQ(list.exitCode, 0) << Shown(list);
+  EXPECT_EQ(list.out, "date,description,status\n2024-01-01,a,W\n");
+  EXPECT_EQ(list.err,
+            "pelmira: holidays: note: 2 files left by interrupted imports lie beside SYCFHOLS.DB "
+            "(.SYCFHOLS.DB.import-dead01, .SYCFHOLS.DB.import-dead02-journal); the next import "
+            "removes them\n");
+
+  const ToolRun run = Import("2025-01-01,b,W\n");
+  EXPECT_EQ(run.exitCode, 0) << Shown(run);
+  EXPECT_EQ(DirectoryEntries(dir()), (Rows{".OTHER.DB.import-dead03", ".SYCFHOLS.DB.import-live01",
+                                           "SYCFHOLS.DB", "rows.csv"}));
+  // Once its import has ended, the file is a leftover like the others.
+  close(live);
+  EXPECT_TRUE(Contains(RunTool({"holidays", "list"}).err, "1 file left by an interrupted import"));
+  ASSERT_EQ(Import("2025-01-01,b,W\n").exitCode, 0);
+  EXPECT_EQ(RunTool({"holidays", "list"}).err, "");
 }
 
 TEST_F(HolidaysToolTest, DefaultTableIsTheOneTheLibraryReads) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
+
 namespace workdays_test {
 
 struct ToolRun {
@@ -12,7 +14,8 @@ struct ToolRun {
   std::string err;
 };
 
-// `pelmira ARGS...`, standard input empty.
-ToolRun RunTool(const std::vector<std::string> &args);
+// `pelmira ARGS...`, standard input empty unless `options` say otherwise; PELMIRA_LIBRARY as
+// this process has it.
+ToolRun RunTool(const std::vector<std::string> &args, cli_testing::RunOptions options = {});
 
 }  // namespace workdays_test

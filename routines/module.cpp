@@ -49,12 +49,30 @@ int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, i
   return PELMIRA_FAILED;
 }
 
+// Runs the entry point's `body` on the opening `lib`. What escapes it can only be a failure to
+// allocate while building a message; it becomes PELMIRA_FAILED with a text that fits the
+// string's own storage, so that no exception leaves the library.
+template <typename Body>
+int Guarded(pelmira *lib, pelmira_value *result, Body body) noexcept {
+  try {
+    return body();
+  } catch (...) {
+    lib->errmsg.assign("out of memory");
+  }
+  if (result) *result = kNoResult;
+  return PELMIRA_FAILED;
+}
+
 }  // namespace
 
 extern "C" {
 
 pelmira *pelmira_open(const pelmira_host *host) {
-  return new (std::nothrow) pelmira(host);
+  try {
+    return new pelmira(host);
+  } catch (...) {
+    return nullptr;  // memory ran out
+  }
 }
 
 void pelmira_close(pelmira *lib) {
@@ -65,45 +83,51 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
                  pelmira_value *result) {
   if (result) *result = kNoResult;
   if (!lib) return PELMIRA_MISUSE;
-  lib->errmsg.clear();
-  if (!routine || !result || nargs < 0 || (nargs > 0 && !args)) {
-    lib->errmsg = "pelmira_call: a null opening, routine name or result, or missing arguments";
-    return PELMIRA_MISUSE;
-  }
-  const int index = routines::RoutineIndex(routine);
-  if (index < 0) {
-    lib->errmsg = std::string("no routine named \"") + routine + "\"";
-    return PELMIRA_UNKNOWN_ROUTINE;
-  }
-  return Call(lib, routines::CatalogueAt(index), args, nargs, result);
+  return Guarded(lib, result, [&] {
+    lib->errmsg.clear();
+    if (!routine || !result || nargs < 0 || (nargs > 0 && !args)) {
+      lib->errmsg = "pelmira_call: a null opening, routine name or result, or missing arguments";
+      return PELMIRA_MISUSE;
+    }
+    const int index = routines::RoutineIndex(routine);
+    if (index < 0) {
+      lib->errmsg = std::string("no routine named \"") + routine + "\"";
+      return PELMIRA_UNKNOWN_ROUTINE;
+    }
+    return Call(lib, routines::CatalogueAt(index), args, nargs, result);
+  });
 }
 
 int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int nargs,
                     pelmira_value *result) {
   if (result) *result = kNoResult;
   if (!lib) return PELMIRA_MISUSE;
-  lib->errmsg.clear();
-  if (!result || nargs < 0 || (nargs > 0 && !args)) {
-    lib->errmsg = "pelmira_call_at: a null opening or result, or missing arguments";
-    return PELMIRA_MISUSE;
-  }
-  const CatalogueEntry *entry = EntryAt(lib, index);
-  if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
-  return Call(lib, *entry, args, nargs, result);
+  return Guarded(lib, result, [&] {
+    lib->errmsg.clear();
+    if (!result || nargs < 0 || (nargs > 0 && !args)) {
+      lib->errmsg = "pelmira_call_at: a null opening or result, or missing arguments";
+      return PELMIRA_MISUSE;
+    }
+    const CatalogueEntry *entry = EntryAt(lib, index);
+    if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
+    return Call(lib, *entry, args, nargs, result);
+  });
 }
 
 int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t nrows,
                       pelmira_value *results, int *statuses) {
   if (!lib) return PELMIRA_MISUSE;
-  lib->errmsg.clear();
-  const CatalogueEntry *entry = EntryAt(lib, index);
-  if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
-  if (nrows == 0) return PELMIRA_OK;
-  if (!results || !statuses || (entry->routine.nargs > 0 && !args)) {
-    lib->errmsg = "pelmira_call_rows: a null opening, results or statuses, or missing arguments";
-    return PELMIRA_MISUSE;
-  }
-  return entry->invoke_rows(*lib, entry->routine, args, nrows, results, statuses);
+  return Guarded(lib, nullptr, [&] {
+    lib->errmsg.clear();
+    const CatalogueEntry *entry = EntryAt(lib, index);
+    if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
+    if (nrows == 0) return PELMIRA_OK;
+    if (!results || !statuses || (entry->routine.nargs > 0 && !args)) {
+      lib->errmsg = "pelmira_call_rows: a null opening, results or statuses, or missing arguments";
+      return PELMIRA_MISUSE;
+    }
+    return entry->invoke_rows(*lib, entry->routine, args, nrows, results, statuses);
+  });
 }
 
 const char *pelmira_errmsg(pelmira *lib) {

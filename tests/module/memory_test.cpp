@@ -1,0 +1,83 @@
+// Memory running out inside a call: pelmira_call still returns one of its published statuses,
+// with a message whenever it is not PELMIRA_OK, and no exception leaves the library. Every
+// operator new of this program, the library's included, can be made to fail.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "pelmira.h"
+#include "tests/support/pelmira_args.h"
+
+namespace {
+long long allocations = 0;
+long long failFrom = -1;  // allocations from this one on fail; -1 for none
+}  // namespace
+
+void *operator new(std::size_t size) {
+  if (failFrom >= 0 && allocations++ >= failFrom) throw std::bad_alloc();
+  if (void *p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept {
+  std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using testing_support::DateArg;
+using testing_support::LogicalArg;
+using testing_support::StringArg;
+
+struct Case {
+  const char *routine;
+  std::vector<pelmira_value> args;
+};
+
+TEST(OutOfMemory, EveryCallReturnsAPublishedStatusWithAMessage) {
+  const Case cases[] = {
+      {"no routine by this rather long name", {}},
+      {"daNewMonth", {DateArg(1995, 5, 31)}},  // one argument short
+      {"liWorkDays", {DateArg(1995, 6, 1), DateArg(1995, 6, 30), LogicalArg(false)}},
+      {"stAbrDOM", {DateArg(1995, 6, 18), StringArg("ALL")}},
+      {"siWeekNum", {DateArg(1995, 6, 18), StringArg("7")}},
+  };
+  for (const Case &c : cases) {
+    for (long long from = 0; from < 200; ++from) {
+      pelmira *lib = pelmira_open(nullptr);
+      ASSERT_NE(lib, nullptr);
+      pelmira_value result{};
+      allocations = 0;
+      failFrom = from;
+      int status = -1;
+      EXPECT_NO_THROW(status = pelmira_call(lib, c.routine, c.args.data(),
+                                            static_cast<int>(c.args.size()), &result))
+          << c.routine << ", allocation " << from;
+      failFrom = -1;
+      EXPECT_TRUE(status >= PELMIRA_OK && status <= PELMIRA_BAD_ARGUMENTS)
+          << c.routine << ", allocation " << from << ": status " << status;
+      if (status != PELMIRA_OK) {
+        EXPECT_STRNE(pelmira_errmsg(lib), "") << c.routine << ", allocation " << from;
+        EXPECT_EQ(result.type, PELMIRA_NONE) << c.routine << ", allocation " << from;
+      }
+      pelmira_close(lib);
+    }
+  }
+}
+
+TEST(OutOfMemory, OpeningGivesNullRatherThanThrowing) {
+  failFrom = 0;
+  allocations = 0;
+  pelmira *lib = nullptr;
+  EXPECT_NO_THROW(lib = pelmira_open(nullptr));
+  failFrom = -1;
+  EXPECT_EQ(lib, nullptr);
+  pelmira_close(lib);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +155,7 @@ int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays) {
     return kExitFailed;
   }
   int exit = kExitDone;
-  {
+  try {
     Batch batch(api, lib, out);
     LineReader in(STDIN_FILENO, out);
     char *line;
@@ -168,6 +169,11 @@ int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays) {
       std::fprintf(stderr, "pelmira: cannot read the input: %s\n", std::strerror(in.error()));
       exit = kExitFailed;
     }
+  } catch (const std::bad_alloc &) {
+    // The answers given so far still go out.
+    out.Flush();
+    std::fputs("pelmira: out of memory; the batch ends here\n", stderr);
+    exit = kExitFailed;
   }
   api.close(lib);
   if (!out.Flush()) {

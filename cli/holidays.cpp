@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "cli/commands.h"
@@ -102,21 +103,40 @@ void Message(std::FILE *err, const std::string &text) {
   std::fprintf(err, "pelmira: holidays: %s\n", ShowControls(text).c_str());
 }
 
-// The whole content of `path`; returns why it cannot be read, or "".
-std::string ReadFile(const std::string &path, std::string &content) {
+constexpr std::size_t kMaxLine = std::size_t{64} << 10;
+
+// The whole content of the text file `path`; returns why it cannot be read, or "". Reading
+// stops at the first NUL byte and at a line longer than 64 KiB, so that neither a binary file
+// nor an endless one (/dev/zero) is read on.
+std::string ReadText(const std::string &path, std::string &content) {
   std::FILE *f = std::fopen(path.c_str(), "rb");
   if (!f) return std::strerror(errno);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> closer(f, &std::fclose);
   char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  return error ? std::strerror(error) : std::string();
+  std::size_t n, lineStart = 0;  // where the line being read starts in `content`
+  long line = 1;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (const void *nul = std::memchr(buf, '\0', n))
+      return "it is not a text file: it holds a NUL byte at byte " +
+             std::to_string(content.size() + (static_cast<const char *>(nul) - buf) + 1);
+    content.append(buf, n);
+    for (std::size_t at = content.size() - n;;) {
+      const void *nl = std::memchr(content.data() + at, '\n', content.size() - at);
+      if (!nl) break;
+      at = static_cast<std::size_t>(static_cast<const char *>(nl) - content.data()) + 1;
+      if (at - 1 - lineStart > kMaxLine) break;
+      lineStart = at;
+      ++line;
+    }
+    if (content.size() - lineStart > kMaxLine)
+      return "line " + std::to_string(line) + " is longer than 64 KiB: it is not a holiday list";
+  }
+  return std::ferror(f) ? std::strerror(errno) : std::string();
 }
 
 int Import(const Command &command, std::FILE *out, std::FILE *err) {
   std::string text;
-  if (std::string problem = ReadFile(command.file, text); !problem.empty()) {
+  if (std::string problem = ReadText(command.file, text); !problem.empty()) {
     Message(err, "cannot read " + command.file + ": " + problem);
     return kExitFailed;
   }

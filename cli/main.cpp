@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,7 +158,16 @@ int Run(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  int exit = Run(argc, argv);
+  int exit = cli::kExitFailed;
+  try {
+    exit = Run(argc, argv);
+  } catch (const std::bad_alloc &) {
+    std::fputs("pelmira: out of memory\n", stderr);
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "pelmira: an unexpected failure: %s\n", e.what());
+  } catch (...) {
+    std::fputs("pelmira: an unexpected failure\n", stderr);
+  }
   // What went through stdio (help, version, the import's summary) is written here at the
   // latest; a full disk or a closed pipe must not pass for success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -428,6 +428,33 @@ TEST(Batch, StopsAtTheFirstFailedWriteWhenItsReaderHasGone) {
   EXPECT_LE(o.input_read, 2 << 20) << "bytes read after the first failed write";
 }
 
+TEST(MemoryLimit, FailsWithAMessageRatherThanAborting) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#else
+  ScratchDir dir;
+  // 32 MiB of address space start the program, and leave too little for a 24 MiB line or for
+  // reading /dev/zero to its end.
+  const unsigned long limit = 32ul << 20;
+  const Args batch{"--batch"};
+  const Outcome o = RunProgram(PELMIRA_CLI, batch,
+                               {.input = "echoDate\t1995-05-31\necho" + std::string(24 << 20, 'x'),
+                                .library_env = PELMIRA_FAKE_LIBRARY,
+                                .memory_limit = limit});
+  EXPECT_EQ(o.exit_code, 1) << o.err;
+  EXPECT_EQ(o.out, "1995-05-31\n");
+  EXPECT_EQ(o.err, "pelmira: out of memory; the batch ends here\n");
+
+  const Args import{"holidays", "import", "/dev/zero", "--db", (dir.path() / "t.db").string()};
+  const Outcome zero = RunProgram(PELMIRA_CLI, import, {.memory_limit = limit});
+  EXPECT_EQ(zero.exit_code, 1) << Describe(import, zero);
+  EXPECT_EQ(zero.err,
+            "pelmira: holidays: cannot read /dev/zero: it is not a text file: it holds a NUL byte "
+            "at byte 1\n")
+      << Describe(import, zero);
+#endif
+}
+
 TEST(FindingTheLibrary, LibraryOptionWinsOverTheEnvironment) {
   // Only the stand-in has a routine named "openings".
   const Outcome fromEnv = Fake({"openings"});

@@ -269,6 +269,35 @@ TEST_F(HolidaysToolTest, LeftoversOfKilledImportsAreListedAndRemovedButNotALiveI
   EXPECT_EQ(RunTool({"holidays", "list"}).err, "");
 }
 
+TEST_F(HolidaysToolTest, ImportRefusesAFileThatIsNotTextAndOverlongLines) {
+  using namespace std::string_literals;
+  ASSERT_EQ(Import("2024-06-06,kept,W\n").exitCode, 0);
+  const auto table = FileBytes("SYCFHOLS.DB");
+  const std::string wide(64 << 10, 'x');
+  const BadFile cases[] = {
+      {"zeros", std::string(1 << 20, '\0'), 0,
+       "it is not a text file: it holds a NUL byte at byte 1"},
+      {"a NUL after text", "2024-01-01,a,W\n2024-01-02,b\0,W\n"s, 0,
+       "it is not a text file: it holds a NUL byte at byte 28"},
+      {"a line over 64 KiB", "2024-01-01,a,W\n2024-01-02," + wide + ",W\n", 0,
+       "line 2 is longer than 64 KiB"},
+      {"an endless line", std::string(1 << 20, 'x'), 0, "line 1 is longer than 64 KiB"},
+  };
+  for (const BadFile &c : cases) {
+    const ToolRun run = Import(c.csv);
+    EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << Shown(run);
+    EXPECT_TRUE(Contains(run.err, "pelmira: holidays: cannot read rows.csv: " + c.problem))
+        << c.what << "\n"
+        << Shown(run);
+    EXPECT_EQ(FileBytes("SYCFHOLS.DB"), table) << c.what;
+  }
+  // A line of exactly 64 KiB is still read.
+  const std::string longest = "2024-01-02," + std::string((64 << 10) - 13, 'x') + ",W";
+  ASSERT_EQ(longest.size(), 64u << 10);
+  const ToolRun run = Import(longest + "\n");
+  EXPECT_EQ(run.exitCode, 0) << Shown(run);
+}
+
 TEST_F(HolidaysToolTest, DefaultTableIsTheOneTheLibraryReads) {
   WriteFile("rows.csv", "1995-06-20,a,W\n1995-06-21,b,\n");
   const ToolRun run = RunTool({"holidays", "import", "rows.csv"});

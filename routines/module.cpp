@@ -85,6 +85,7 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
   if (!lib) return PELMIRA_MISUSE;
   return Guarded(lib, result, [&] {
     lib->errmsg.clear();
+    lib->holidayProblem.clear();
     if (!routine || !result || nargs < 0 || (nargs > 0 && !args)) {
       lib->errmsg = "pelmira_call: a null opening, routine name or result, or missing arguments";
       return PELMIRA_MISUSE;
@@ -104,6 +105,7 @@ int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int narg
   if (!lib) return PELMIRA_MISUSE;
   return Guarded(lib, result, [&] {
     lib->errmsg.clear();
+    lib->holidayProblem.clear();
     if (!result || nargs < 0 || (nargs > 0 && !args)) {
       lib->errmsg = "pelmira_call_at: a null opening or result, or missing arguments";
       return PELMIRA_MISUSE;
@@ -119,6 +121,7 @@ int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t
   if (!lib) return PELMIRA_MISUSE;
   return Guarded(lib, nullptr, [&] {
     lib->errmsg.clear();
+    lib->holidayProblem.clear();
     const CatalogueEntry *entry = EntryAt(lib, index);
     if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
     if (nrows == 0) return PELMIRA_OK;
@@ -132,6 +135,10 @@ int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t
 
 const char *pelmira_errmsg(pelmira *lib) {
   return lib ? lib->errmsg.c_str() : "";
+}
+
+const char *pelmira_holiday_problem(pelmira *lib) {
+  return lib ? lib->holidayProblem.c_str() : "";
 }
 
 int pelmira_routine_count(void) {

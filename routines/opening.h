@@ -45,6 +45,9 @@ class Opening {
   // The holiday table as last loaded, kept open while it gives no "W" record: a count reads it
   // again only when it has changed since, which reads the same as a scan on every count.
   host::TCursor tcHols;
+  // Why the last load of the holiday table failed, "" when it succeeded: the advisory's text is
+  // fixed, so its reason is told apart.
+  std::string holidayProblem;
   host::DynArray<std::string, host::Number> dyFactor;
   // Where dyFactor holds each key of a weekday digit and a week-ending digit, by the two
   // digits less 1, as of dyFactor.version() == factors_version; null for a missing key.

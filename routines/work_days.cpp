@@ -10,6 +10,8 @@
 // failed read leaves stale holidays behind to be deducted. While the list is empty, every count
 // stands to read the table again; a table that gave no "W" record is kept open and read again
 // only once it has changed, which gives the same answers without a scan per call.
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -40,6 +42,28 @@ Date HolidayDate(const String &holDate) {
   } catch (const Failure &) {
     return Date::Blank();
   }
+}
+
+// More "W" records than any calendar holds: four millennia of every working day. Reading on
+// would only spend memory.
+constexpr std::size_t kMaxHolidays = 1'000'000;
+
+// Why the cursor could not open or read the holiday table, in words that say which case it is.
+std::string TroubleText(const host::TCursor &cursor) {
+  using Trouble = host::TCursor::Trouble;
+  const std::string table = stSycFhols;
+  switch (cursor.trouble()) {
+    case Trouble::kNoFile:
+      return "there is no holiday table " + table;
+    case Trouble::kNotATable:
+      return table + " is not a holiday table: " + cursor.problem();
+    case Trouble::kLocked:
+      return table + " is locked: " + cursor.problem();
+    case Trouble::kDamaged:
+    case Trouble::kNone:
+      break;
+  }
+  return table + " is damaged: " + cursor.problem();
 }
 
 // Working days among the nuAddDays days that follow a start on weekday nuSdow.
@@ -78,21 +102,30 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
 Logical ynHolsArray(Opening &lib) {
   namespace schema = host::holiday_schema;
   host::TCursor &tcHols = lib.tcHols;
-  if (!tcHols.Open(lib.holiday_file, schema::kTableName, {schema::kHolDate, schema::kHolStat}))
+  if (!tcHols.Open(lib.holiday_file, schema::kTableName, {schema::kHolDate, schema::kHolStat})) {
+    lib.holidayProblem = TroubleText(tcHols);
     return Logical(false);
+  }
   std::vector<int> loaded;
   try {
     tcHols.Scan(schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},
                 [&](const std::vector<String> &record) {
+                  if (loaded.size() == kMaxHolidays)
+                    throw Failure(std::string(stSycFhols) + " is not a holiday table: it holds " +
+                                  "more than " + std::to_string(kMaxHolidays) +
+                                  " working-day holidays");
                   const Date holiday = HolidayDate(record[0]);
                   if (holiday.IsAssigned()) loaded.push_back(holiday.days());
                 });
-  } catch (const Failure &) {
+  } catch (const Failure &f) {
+    lib.holidayProblem =
+        tcHols.trouble() == host::TCursor::Trouble::kNone ? f.what() : TroubleText(tcHols);
     tcHols.Close();
     return Logical(false);  // a table that cannot be read to its end was not opened
   }
   if (!loaded.empty()) tcHols.Close();
   lib.dyFhols.Replace(std::move(loaded));
+  lib.holidayProblem.clear();
   return Logical(true);
 }
 

@@ -38,6 +38,27 @@ inline std::string FilePath(const std::string &path) {
   return std::filesystem::path(path).is_relative() ? "./" + path : path;
 }
 
+// The URI that opens the file `path` with the URI parameters `query`, every byte outside
+// the unreserved set and "/" percent-encoded: "a b.db", "mode=ro" is "file:a%20b.db?mode=ro",
+// "/x.db", "immutable=1" is "file:///x.db?immutable=1".
+inline std::string FileUri(const std::string &path, std::string_view query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  // An empty authority before an absolute path, so that "//x" is never taken for a host.
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
+  for (const char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+        std::string_view("-._~/").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[u >> 4];
+      uri += kHex[u & 0xF];
+    }
+  }
+  return uri + '?' + std::string(query);
+}
+
 // `identifier` as an SQL identifier in double quotes, a quote inside it doubled:
 // HOLDATE is "HOLDATE".
 inline std::string Quoted(std::string_view identifier) {

@@ -4,12 +4,17 @@
 // compared value is bound, so no text from a file name or a caller becomes SQL.
 #include "host/values/tcursor.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "host/values/files.h"
 #include "host/values/sqlite_handles.h"
@@ -30,6 +35,37 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+namespace {
+
+// The work one Open or Scan may take, a lock's wait included.
+constexpr std::chrono::milliseconds kWorkLimit{500};
+constexpr int kProgressSteps = 1000;  // virtual machine steps between looks at the clock
+
+constexpr char kSqliteMagic[] = "SQLite format 3";  // and its NUL: the first 16 bytes
+constexpr std::size_t kHeaderBytes = 20;            // up to the read and write versions
+
+// The file header's first 20 bytes, or fewer when the file is shorter or cannot be read.
+std::string Header(const std::string &path) {
+  char header[kHeaderBytes];
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  const ssize_t n = ::read(fd, header, sizeof header);
+  ::close(fd);
+  return n > 0 ? std::string(header, static_cast<std::size_t>(n)) : std::string();
+}
+
+bool Exists(const std::string &path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+long long SizeOf(const std::string &path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+}  // namespace
+
 bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> &fields) {
   return Open(tableFile, std::filesystem::path(tableFile).stem().string(), fields);
 }
@@ -37,41 +73,123 @@ bool TCursor::Open(const std::string &tableFile, const std::vector<std::string> 
 bool TCursor::Open(const std::string &file, const std::string &table,
                    const std::vector<std::string> &fields) {
   Close();
+  trouble_ = Trouble::kNone;
+  problem_.clear();
   table_ = table;
   name_ = file;
-  const std::string resolved = ResolveFileName(file);
+  path_ = ResolveFileName(file);
   // Taken before the open: a file swapped in between then reads as changed, never the reverse.
-  file_ = IdOf(resolved);
-  const std::string path = sqlite::FilePath(resolved);
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    Close();
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 2000);
+  file_ = IdOf(path_);
+  // A FIFO or a device would block the open or never end; only a regular file is read.
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0)
+    return Fail(errno == ENOENT ? Trouble::kNoFile : Trouble::kDamaged,
+                errno == ENOENT ? "there is no such file" : std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return Fail(Trouble::kNotATable, "it is not a regular file");
+  const std::string header = Header(path_);
+  if (header.size() < kHeaderBytes ||
+      header.compare(0, sizeof kSqliteMagic, kSqliteMagic, sizeof kSqliteMagic) != 0)
+    return Fail(Trouble::kNotATable, "it is not an SQLite database");
+  // Bytes 18 and 19 are 2 in a WAL database. Without its -shm file no writer is live, and the
+  // file alone holds every commit unless a -wal file with content was left behind.
+  const bool wal = header[18] == 2 || header[19] == 2;
+  immutable_ = wal && !Exists(path_ + "-shm");
+  if (immutable_ && SizeOf(path_ + "-wal") > 0)
+    return Fail(Trouble::kLocked, "a writer keeps its log to itself (a -wal file without -shm)");
+  state_ = StateOf(path_);
+  const std::string uri = sqlite::FileUri(path_, immutable_ ? "immutable=1" : "mode=ro");
+  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+      SQLITE_OK)
+    return FailOnSqlite(sqlite3_errcode(db_));
+  sqlite3_busy_handler(db_, &OnBusy, this);
+  sqlite3_progress_handler(db_, kProgressSteps, &OnProgress, this);
+  StartWork();
+  // A view may compute without end; only a table is read.
+  Statement kind =
+      Prepare(db_, "SELECT type FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE");
+  if (!kind || sqlite3_bind_text(kind.get(), 1, table_.data(), static_cast<int>(table_.size()),
+                                 SQLITE_TRANSIENT) != SQLITE_OK)
+    return FailOnSqlite(sqlite3_errcode(db_));
+  int rc = sqlite3_step(kind.get());
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return FailOnSqlite(rc);
+  if (rc == SQLITE_DONE) return Fail(Trouble::kNotATable, "it holds no table " + table_);
+  if (ColumnText(kind.get(), 0) != "table")
+    return Fail(Trouble::kNotATable,
+                table_ + " is a " + std::string(ColumnText(kind.get(), 0)) + ", not a table");
+  kind.reset();
   // Reading the columns fails on a file that is not a database and gives none for a missing
   // table.
-  Statement info = Prepare(db_, "SELECT name, pk FROM pragma_table_info(?1)");
+  Statement info = Prepare(db_, "SELECT name, pk FROM pragma_table_info(?1, 'main')");
   if (!info || sqlite3_bind_text(info.get(), 1, table_.data(), static_cast<int>(table_.size()),
-                                 SQLITE_TRANSIENT) != SQLITE_OK) {
-    Close();
-    return false;
-  }
-  int rc;
+                                 SQLITE_TRANSIENT) != SQLITE_OK)
+    return FailOnSqlite(sqlite3_errcode(db_));
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
     columns_.emplace_back(ColumnText(info.get(), 0));
     if (sqlite3_column_int(info.get(), 1) == 1) order_ = columns_.back();
   }
-  bool complete = rc == SQLITE_DONE && !columns_.empty();
+  info.reset();
+  if (rc != SQLITE_DONE) return FailOnSqlite(rc);
   for (const std::string &field : fields)
-    complete = complete && std::any_of(columns_.begin(), columns_.end(), [&](const std::string &c) {
-                 return SameIgnoringCase(c, field);
-               });
-  if (!complete) Close();
-  if (complete) {
-    version_ = Prepare(db_, "PRAGMA data_version").release();
-    dataVersion_ = DataVersion();
+    if (std::none_of(columns_.begin(), columns_.end(),
+                     [&](const std::string &c) { return SameIgnoringCase(c, field); }))
+      return Fail(Trouble::kNotATable, "the table " + table_ + " has no field " + field);
+  version_ = Prepare(db_, "PRAGMA data_version").release();
+  working_ = false;
+  dataVersion_ = DataVersion();
+  lockMet_ = false;
+  return true;
+}
+
+bool TCursor::Fail(Trouble trouble, std::string problem) {
+  Close();
+  Note(trouble, std::move(problem));
+  return false;
+}
+
+bool TCursor::FailOnSqlite(int rc) {
+  NoteSqlite(rc);
+  Close();
+  return false;
+}
+
+void TCursor::Note(Trouble trouble, std::string problem) {
+  trouble_ = trouble;
+  problem_ = std::move(problem);
+  lockMet_ = trouble == Trouble::kLocked;
+}
+
+void TCursor::NoteSqlite(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Note(Trouble::kLocked, "another program is writing it");
+    case SQLITE_NOTADB:
+      return Note(Trouble::kNotATable, "it is not an SQLite database");
+    case SQLITE_INTERRUPT:
+      return Note(Trouble::kDamaged, "it cannot be read within half a second");
+    default:
+      return Note(Trouble::kDamaged, db_ ? sqlite3_errmsg(db_) : "out of memory");
   }
-  return complete;
+}
+
+void TCursor::StartWork() const {
+  deadline_ = std::chrono::steady_clock::now() + kWorkLimit;
+  working_ = true;
+}
+
+// Waits for a writer's lock in short steps until the work's deadline, unless the last call
+// met the lock already: a lock that outlived one wait is not waited for on every call.
+int TCursor::OnBusy(void *cursor, int) {
+  const auto *self = static_cast<const TCursor *>(cursor);
+  if (!self->working_ || self->lockMet_ || std::chrono::steady_clock::now() >= self->deadline_)
+    return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return 1;
+}
+
+int TCursor::OnProgress(void *cursor) {
+  const auto *self = static_cast<const TCursor *>(cursor);
+  return self->working_ && std::chrono::steady_clock::now() >= self->deadline_ ? 1 : 0;
 }
 
 TCursor::FileId TCursor::IdOf(const std::string &path) {
@@ -80,21 +198,39 @@ TCursor::FileId TCursor::IdOf(const std::string &path) {
   return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
 
+TCursor::FileState TCursor::StateOf(const std::string &path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {static_cast<long long>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 // Changes whenever another connection commits to the file (SQLite's data_version), and -1 when
-// it cannot be read, so that an unreadable file counts as changed.
+// it cannot be read, so that an unreadable file counts as changed. A writer's lock leaves the
+// version as it was: the check never waits.
 long long TCursor::DataVersion() const {
   if (!version_) return -1;
-  const long long version =
-      sqlite3_step(version_) == SQLITE_ROW ? sqlite3_column_int64(version_, 0) : -1;
+  const int rc = sqlite3_step(version_);
+  const long long version = rc == SQLITE_ROW             ? sqlite3_column_int64(version_, 0)
+                            : (rc & 0xFF) == SQLITE_BUSY ? dataVersion_
+                                                         : -1;
   sqlite3_reset(version_);
   return version;
+}
+
+// For a file read as immutable: whether a writer has come since, which creates the -shm file
+// or changes the file itself.
+bool TCursor::WriterAppeared() const {
+  return Exists(path_ + "-shm") || SizeOf(path_ + "-wal") > 0 || !(StateOf(path_) == state_);
 }
 
 bool TCursor::Changed() const {
   if (!db_) return true;
   FileId now = IdOf(name_);  // the exact name first: ResolveFileName would stat it again
   if (now == FileId{}) now = IdOf(ResolveFileName(name_));
-  return now == FileId{} || !(now == file_) || DataVersion() != dataVersion_;
+  if (now == FileId{} || !(now == file_)) return true;
+  working_ = false;
+  return immutable_ ? WriterAppeared() : DataVersion() != dataVersion_;
 }
 
 void TCursor::Scan(std::string_view field, std::string_view value,
@@ -111,9 +247,11 @@ void TCursor::Scan(std::string_view field, std::string_view value,
   if (read.empty()) sql += "NULL";
   sql += " FROM " + Quoted(table_) + " WHERE " + Quoted(column(field)) + " = ?1 ORDER BY " +
          (order_.empty() ? std::string("rowid") : Quoted(order_));
+  StartWork();
   Statement stmt = Prepare(db_, sql);
   auto unreadable = [&]() -> Failure {
-    return Failure("the table " + table_ + " cannot be read: " + sqlite3_errmsg(db_));
+    NoteSqlite(sqlite3_errcode(db_));
+    return Failure("the table " + table_ + " cannot be read: " + problem_);
   };
   if (!stmt || sqlite3_bind_text(stmt.get(), 1, value.data(), static_cast<int>(value.size()),
                                  SQLITE_TRANSIENT) != SQLITE_OK)
@@ -131,13 +269,17 @@ void TCursor::Scan(std::string_view field, std::string_view value,
 }
 
 void TCursor::Close() {
+  working_ = false;
   sqlite3_finalize(version_);
   version_ = nullptr;
   sqlite3_close_v2(db_);
   db_ = nullptr;
   table_.clear();
   name_.clear();
+  path_.clear();
   file_ = {};
+  immutable_ = false;
+  state_ = {};
   dataVersion_ = 0;
   order_.clear();
   columns_.clear();

@@ -4,8 +4,16 @@
 // is an SQLite 3 database that holds a table NAME. The file is opened read-only and never
 // created: a missing file, a file that is not an SQLite database and one without the table
 // all make Open return False. Field names match without regard to case.
+//
+// Any file may lie behind the name, so the cursor opens only a regular file, reads only an
+// object of type table (never a view, which may recurse without end), and bounds the work of
+// each Open and each Scan to half a second. A writer's lock is waited for once: after a
+// call that met one, calls give up at once on meeting it again, until one gets through. Nothing
+// is written beside the file: a WAL database whose -shm file is absent has no live writer and
+// is read as immutable, since SQLite would otherwise create the -wal and -shm files.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +28,15 @@ namespace host {
 
 class TCursor {
  public:
+  // Why the last Open or Scan failed.
+  enum class Trouble {
+    kNone,
+    kNoFile,     // there is no such file
+    kNotATable,  // not a regular file, not an SQLite database, or without the table or a field
+    kDamaged,    // the database cannot be read, or not within the time allowed
+    kLocked,     // a writer holds it
+  };
+
   TCursor() = default;
   TCursor(const TCursor &) = delete;
   TCursor &operator=(const TCursor &) = delete;
@@ -41,10 +58,15 @@ class TCursor {
             const std::function<void(const std::vector<String> &)> &visit);
 
   bool IsOpen() const { return db_ != nullptr; }
+  // Why the last Open or Scan failed, kept after Close; kNone after a success.
+  Trouble trouble() const { return trouble_; }
+  // The trouble in words: "there is no such file", "another program is writing it" ...
+  const std::string &problem() const { return problem_; }
 
   // Whether the table may read differently than when it was opened: its name now leads to
   // another file, or a writer has committed to the file since. Cheap enough for every call: a
-  // stat and SQLite's data version, no scan. True when the cursor is not open.
+  // stat and SQLite's data version, no scan, and no wait: a file that a writer holds locked
+  // counts as unchanged. True when the cursor is not open.
   bool Changed() const;
 
   void Close();
@@ -55,13 +77,37 @@ class TCursor {
     unsigned long long device = 0, inode = 0;
     bool operator==(const FileId &) const = default;
   };
+  // The size and modification time of a file read as immutable, which a writer changes.
+  struct FileState {
+    long long size = -1, mtime = 0;
+    bool operator==(const FileState &) const = default;
+  };
   static FileId IdOf(const std::string &path);
+  static FileState StateOf(const std::string &path);
+  // Closes the cursor with the trouble noted; false.
+  bool Fail(Trouble trouble, std::string problem);
+  bool FailOnSqlite(int rc);
+  void Note(Trouble trouble, std::string problem);
+  void NoteSqlite(int rc);  // the trouble behind SQLite's result code `rc`
+  void StartWork() const;
+  static int OnBusy(void *cursor, int count);
+  static int OnProgress(void *cursor);
   long long DataVersion() const;
+  bool WriterAppeared() const;
 
   sqlite3 *db_ = nullptr;
   sqlite3_stmt *version_ = nullptr;  // PRAGMA data_version, prepared once per Open
   std::string name_;                 // as given to Open, resolved again by Changed
+  std::string path_;                 // the file opened
   FileId file_;
+  bool immutable_ = false;  // read as immutable: changes show in FileState only
+  FileState state_;
+  // The bounds of the work under way: its deadline, and whether a lock is worth waiting for.
+  mutable std::chrono::steady_clock::time_point deadline_{};
+  mutable bool working_ = false;
+  bool lockMet_ = false;  // the last call met a lock; kept across Close
+  Trouble trouble_ = Trouble::kNone;
+  std::string problem_;
   long long dataVersion_ = 0;
   std::string table_;
   std::string order_;                 // the key field, or empty to order by row id

@@ -235,6 +235,20 @@ PELMIRA_API int pelmira_libversion_number(void);
 */
 PELMIRA_API int pelmira_set_holidays(pelmira *lib, const char *path);
 
+/*
+** pelmira_holiday_problem: why the last call on this opening could not load the holiday
+** table, the case behind its holiday advisory, whose own text never varies; "" when that
+** call loaded the table or did not try. One of:
+**   "there is no holiday table SYCFHOLS.DB"
+**   "SYCFHOLS.DB is not a holiday table: ..." (not a regular file, not an SQLite database,
+**                                              no table SYCFHOLS, a field missing ...)
+**   "SYCFHOLS.DB is damaged: ..."            (unreadable, or not read within its time)
+**   "SYCFHOLS.DB is locked: ..."             (a writer holds it)
+** Owned by the opening; valid until the next call on it or its close. A caller that may meet
+** a library without it looks it up and does without it.
+*/
+PELMIRA_API const char *pelmira_holiday_problem(pelmira *lib);
+
 #ifdef __cplusplus
 }
 #endif

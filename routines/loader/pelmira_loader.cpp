@@ -49,6 +49,8 @@ bool PelmiraModule::Load(std::string_view path, std::string &error) {
   }
   found.set_holidays =
       reinterpret_cast<decltype(found.set_holidays)>(dlsym(handle, "pelmira_set_holidays"));
+  found.holiday_problem =
+      reinterpret_cast<decltype(found.holiday_problem)>(dlsym(handle, "pelmira_holiday_problem"));
   handle_ = handle;
   entries_ = found;
   return true;

@@ -1,4 +1,6 @@
 // The workbench's pages, mode changes, Reset and Run, driven through the window.
+#include <sqlite3.h>
+
 #include <QClipboard>
 
 #include "workbench_fixture.h"
@@ -213,6 +215,37 @@ class WorkbenchTest : public QObject {
     QCOMPARE(w.output(), "21");
     QCOMPARE(w.boxes.size(), 1u);
     QCOMPARE(w.boxes[0].kind, host::forms::MessageKind::Info);
+  }
+
+  void countingWithAWalHolidayTableCreatesAndChangesNoFile() {
+    Workbench w;
+    const QString table = w.dir().filePath("SYCFHOLS.DB");
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(table.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db,
+                          "PRAGMA journal_mode = WAL;"
+                          "CREATE TABLE SYCFHOLS (HOLDATE TEXT PRIMARY KEY, DESCRIPTION TEXT, "
+                          "HOLSTAT TEXT);"
+                          "INSERT INTO SYCFHOLS VALUES ('1995-06-20', 'x', 'W')",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    const QStringList entries = w.dir().entryList(QDir::Files | QDir::Hidden);
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    w.open();
+    w.chooseRoutine("liWorkDays");
+    w.type(1, "6/1/1995");
+    w.type(2, "6/30/1995");
+    w.run();
+    QVERIFY2(w.boxes.empty(), w.boxes.empty() ? "" : qPrintable(w.boxes[0].text));
+    QCOMPARE(w.output(), "20");
+    QCOMPARE(w.dir().entryList(QDir::Files | QDir::Hidden), entries);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
   }
 
   void aTextResultShowsItsLineBreak() {

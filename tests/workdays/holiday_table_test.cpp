@@ -2,9 +2,13 @@
 // working-day records, changed between counts and reloaded. The library never creates or
 // changes the file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/pelmira_client.h"
@@ -44,11 +48,17 @@ void ExpectAdvisories(const Client &client, std::size_t count, const std::string
   }
 }
 
+// Why the client's last call could not load the table, "" when it could or did not try.
+std::string Problem(const Client &client) {
+  return pelmira_holiday_problem(client.lib());
+}
+
 using HolidayTableTest = InFreshDirectory;
 
 TEST_F(HolidayTableTest, AbsentTableGivesTheAdvisoryOnEveryCountThatReachesIt) {
   Client client;
   EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(Problem(client), "there is no holiday table SYCFHOLS.DB");
   EXPECT_EQ(JuneCount(client), 10);
   ExpectAdvisories(client, 2, "two counts");
   // A count that is 0 from its dates alone never looks for holidays.
@@ -56,6 +66,7 @@ TEST_F(HolidayTableTest, AbsentTableGivesTheAdvisoryOnEveryCountThatReachesIt) {
       client.Call("liWorkDays", {DateArg(1995, 6, 30), DateArg(1995, 6, 16), LogicalArg(true)}),
       PELMIRA_OK);
   EXPECT_EQ(client.result.as.longint, 0);
+  EXPECT_EQ(Problem(client), "") << "a call that did not load";
   ExpectAdvisories(client, 2, "after a count of 0");
   EXPECT_FALSE(LoadHolidays(client));
   ExpectAdvisories(client, 2, "ynHolsArray shows no box of its own");
@@ -69,26 +80,40 @@ TEST_F(HolidayTableTest, AbsentTableGivesTheAdvisoryOnEveryCountThatReachesIt) {
 struct Unopenable {
   const char *what;
   std::function<void()> make;
+  std::string problem;  // what pelmira_holiday_problem says after each count
 };
 
 TEST_F(HolidayTableTest, TableThatCannotBeOpenedCountsAsAbsentAndStaysUntouched) {
   const Unopenable cases[] = {
-      {"a text file", [] { WriteFile(kTable, "HOLDATE,DESCRIPTION,HOLSTAT\n1995-06-20,x,W\n"); }},
-      {"an empty file", [] { WriteFile(kTable, ""); }},
+      {"a text file", [] { WriteFile(kTable, "HOLDATE,DESCRIPTION,HOLSTAT\n1995-06-20,x,W\n"); },
+       "SYCFHOLS.DB is not a holiday table: it is not an SQLite database"},
+      {"an empty file", [] { WriteFile(kTable, ""); },
+       "SYCFHOLS.DB is not a holiday table: it is not an SQLite database"},
       {"a database without the table",
-       [] { RunSql(kTable, "CREATE TABLE HOLIDAYS (HOLDATE TEXT, HOLSTAT TEXT)"); }},
+       [] { RunSql(kTable, "CREATE TABLE HOLIDAYS (HOLDATE TEXT, HOLSTAT TEXT)"); },
+       "SYCFHOLS.DB is not a holiday table: it holds no table SYCFHOLS"},
       {"a table without HOLSTAT",
        [] {
          RunSql(kTable,
                 "CREATE TABLE SYCFHOLS (HOLDATE TEXT PRIMARY KEY, DESCRIPTION TEXT);"
                 "INSERT INTO SYCFHOLS VALUES ('1995-06-20', 'x')");
-       }},
+       },
+       "SYCFHOLS.DB is not a holiday table: the table SYCFHOLS has no field HOLSTAT"},
       {"a table without HOLDATE",
        [] {
          RunSql(kTable,
                 "CREATE TABLE SYCFHOLS (DAY TEXT PRIMARY KEY, DESCRIPTION TEXT, HOLSTAT TEXT);"
                 "INSERT INTO SYCFHOLS VALUES ('1995-06-20', 'x', 'W')");
-       }},
+       },
+       "SYCFHOLS.DB is not a holiday table: the table SYCFHOLS has no field HOLDATE"},
+      {"a damaged database",
+       [] {
+         WriteHolidayTable(kTable, {{"1995-06-20", "x", "W"}});
+         std::string bytes = *FileBytes(kTable);
+         bytes.replace(100, 40, 40, '\xFF');  // the first page's b-tree header
+         WriteFile(kTable, bytes);
+       },
+       "SYCFHOLS.DB is damaged: database disk image is malformed"},
   };
   for (const Unopenable &c : cases) {
     std::filesystem::remove(kTable);
@@ -97,12 +122,123 @@ TEST_F(HolidayTableTest, TableThatCannotBeOpenedCountsAsAbsentAndStaysUntouched)
     const auto entries = DirectoryEntries(dir());
     Client client;
     EXPECT_FALSE(LoadHolidays(client)) << c.what;
+    EXPECT_EQ(Problem(client), c.problem) << c.what;
     EXPECT_EQ(JuneCount(client), 10) << c.what;
+    EXPECT_EQ(Problem(client), c.problem) << c.what;
     EXPECT_EQ(JuneCount(client), 10) << c.what;
     ExpectAdvisories(client, 2, c.what);
     EXPECT_EQ(FileBytes(kTable), before) << c.what;
     EXPECT_EQ(DirectoryEntries(dir()), entries) << c.what;
   }
+}
+
+TEST_F(HolidayTableTest, HostileFilesGiveTheAdvisoryRatherThanHanging) {
+  const Unopenable cases[] = {
+      {"a view that recurses without end",
+       [] {
+         RunSql(
+             kTable,
+             "CREATE VIEW SYCFHOLS AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+             "FROM r) SELECT '1995-06-20' AS HOLDATE, 'x' AS DESCRIPTION, 'W' AS HOLSTAT FROM r");
+       },
+       "SYCFHOLS.DB is not a holiday table: SYCFHOLS is a view, not a table"},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo(kTable, 0600), 0); },
+       "SYCFHOLS.DB is not a holiday table: it is not a regular file"},
+      {"a directory", [] { std::filesystem::create_directory(kTable); },
+       "SYCFHOLS.DB is not a holiday table: it is not a regular file"},
+  };
+  for (const Unopenable &c : cases) {
+    std::filesystem::remove_all(kTable);
+    c.make();
+    Client client;
+    EXPECT_EQ(JuneCount(client), 10) << c.what;
+    EXPECT_EQ(Problem(client), c.problem) << c.what;
+    EXPECT_EQ(JuneCount(client), 10) << c.what;
+    EXPECT_FALSE(LoadHolidays(client)) << c.what;
+    ExpectAdvisories(client, 2, c.what);
+  }
+}
+
+TEST_F(HolidayTableTest, WalTableIsReadWithoutWritingBesideIt) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", ""}});
+  RunSql(kTable, "PRAGMA journal_mode = WAL");
+  const auto before = FileBytes(kTable);
+  Client client;
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(DirectoryEntries(dir()), std::vector<std::string>{kTable});
+  EXPECT_EQ(FileBytes(kTable), before);
+  // A writer that comes later is seen, and so is its commit once it has gone.
+  RunSql(kTable, "UPDATE SYCFHOLS SET HOLSTAT = 'W'");
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
+TEST_F(HolidayTableTest, WalTableSeesTheCommitsOfALiveWriter) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", ""}, {"1995-06-21", "b", ""}});
+  RunSql(kTable, "PRAGMA journal_mode = WAL");
+  sqlite3 *writer = nullptr;
+  ASSERT_EQ(sqlite3_open(kTable, &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "SELECT count(*) FROM SYCFHOLS", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Client client;
+  EXPECT_EQ(JuneCount(client), 10);
+  ASSERT_EQ(sqlite3_exec(writer, "UPDATE SYCFHOLS SET HOLSTAT = 'W' WHERE HOLDATE = '1995-06-21'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(JuneCount(client), 9);
+  sqlite3_close(writer);
+  EXPECT_TRUE(client.boxes.empty());
+}
+
+// A writer in another connection that holds the table's exclusive lock until it ends.
+class LockingWriter {
+ public:
+  LockingWriter() {
+    EXPECT_EQ(sqlite3_open(kTable, &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE; UPDATE SYCFHOLS SET DESCRIPTION = 'changing'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db_);
+  }
+  ~LockingWriter() { Release(); }
+  void Release() {
+    if (db_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3 *db_ = nullptr;
+};
+
+TEST_F(HolidayTableTest, LockedTableGivesTheAdvisoryUntilTheWriterHasFinished) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", "W"}});
+  Client client;
+  {
+    LockingWriter writer;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(JuneCount(client), 10) << "count " << i;
+      EXPECT_EQ(Problem(client), "SYCFHOLS.DB is locked: another program is writing it");
+    }
+    ExpectAdvisories(client, 5, "while the writer holds the table");
+  }
+  EXPECT_EQ(JuneCount(client), 9);
+  EXPECT_EQ(Problem(client), "");
+  ExpectAdvisories(client, 5, "once the writer has finished");
+}
+
+TEST_F(HolidayTableTest, BriefLockIsWaitedFor) {
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", "W"}});
+  LockingWriter writer;
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    writer.Release();
+  });
+  Client client;
+  EXPECT_EQ(JuneCount(client), 9);
+  release.join();
+  EXPECT_TRUE(client.boxes.empty());
 }
 
 TEST_F(HolidayTableTest, TableWithoutWorkingDayRecordsIsReadAgainOnEveryCount) {

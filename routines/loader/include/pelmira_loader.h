@@ -33,6 +33,8 @@ struct EntryPoints {
   const pelmira_routine *(*routine_at)(int i);
   // Appended to the ABI later than the six above, so null in a library that predates it.
   int (*set_holidays)(pelmira *lib, const char *path);
+  // Appended later still: null in a library that predates it.
+  const char *(*holiday_problem)(pelmira *lib);
 };
 
 // The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that
@@ -47,7 +49,8 @@ class PelmiraModule {
   PelmiraModule &operator=(const PelmiraModule &) = delete;
   ~PelmiraModule() { Unload(); }
 
-  // Loads the library at `path` (ModulePath) and finds its six entry points. False, with
+  // Loads the library at `path` (ModulePath) and finds its six entry points, and
+  // pelmira_holiday_problem when it has one. False, with
   // nothing loaded and `error` saying what was tried and why, when the file does not load or
   // lacks one of them: "cannot open the library ./x.so: ...", "cannot use the library
   // ./x.so: it has no pelmira_call (is it the Pelmira library?)". A module already loaded is

@@ -147,13 +147,15 @@ class Batch {
 
 int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays) {
   Output out(STDOUT_FILENO, kBlock);
-  const pelmira_host host = BoxesToStandardError(&out);
+  BoxTarget boxes{&out, &api};
+  const pelmira_host host = BoxesToStandardError(&boxes);
   std::string error;
   pelmira *lib = OpenLibrary(api, host, holidays, error);
   if (!lib) {
     std::fprintf(stderr, "pelmira: %s\n", error.c_str());
     return kExitFailed;
   }
+  boxes.lib = lib;
   int exit = kExitDone;
   try {
     Batch batch(api, lib, out);

@@ -2,19 +2,25 @@
 
 #include <cstdio>
 
+#include "cli/control_text.h"
+
 namespace cli {
 
 namespace {
 
 void WriteBox(void *context, int, const char *title, const char *text) {
-  if (context) static_cast<Output *>(context)->Flush();
+  const auto *target = static_cast<const BoxTarget *>(context);
+  if (target->pending) target->pending->Flush();
   std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+  if (!target->lib || !target->api->holiday_problem) return;
+  if (const char *why = target->api->holiday_problem(target->lib); why && *why)
+    std::fprintf(stderr, "pelmira: %s\n", ShowControls(why).c_str());
 }
 
 }  // namespace
 
-pelmira_host BoxesToStandardError(Output *pending) {
-  return {pending, &WriteBox};
+pelmira_host BoxesToStandardError(BoxTarget *target) {
+  return {target, &WriteBox};
 }
 
 }  // namespace cli

@@ -60,10 +60,12 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const c
   if (std::string why = ReadArguments(*routine, texts.data(), count, values.data()); !why.empty())
     return Report(why, kExitUsage);
 
-  const pelmira_host host = BoxesToStandardError(nullptr);
+  BoxTarget boxes{nullptr, &api};
+  const pelmira_host host = BoxesToStandardError(&boxes);
   std::string error;
   pelmira *lib = OpenLibrary(api, host, holidays, error);
   if (!lib) return Report(error, kExitFailed);
+  boxes.lib = lib;
   pelmira_value result{};
   const int status = api.call(lib, routine->name, values.data(), count, &result);
   int exit = kExitDone;

@@ -156,6 +156,27 @@ TEST(OneCall, BoxesGoToStandardErrorAsTitleAndText) {
       << Describe(easter, e);
 }
 
+TEST(OneCall, HolidayAdvisoryIsFollowedByItsReason) {
+  ScratchDir dir;
+  const Args args{"liWorkDays", "1995-06-01", "1995-06-30", "false"};
+  const Outcome none =
+      RunProgram(PELMIRA_CLI, args, {.library_env = PELMIRA_REAL_LIBRARY, .directory = dir.path()});
+  EXPECT_EQ(none.exit_code, 0) << Describe(args, none);
+  EXPECT_EQ(none.out, "21\n");
+  EXPECT_EQ(none.err,
+            "Advisory Notice: Holidays will not be calculated.\n"
+            "pelmira: there is no holiday table SYCFHOLS.DB\n");
+  std::ofstream(dir.path() / "SYCFHOLS.DB") << "not a table\n";
+  const Outcome text = RunProgram(PELMIRA_CLI, {"--batch"},
+                                  {.input = "liWorkDays\t1995-06-01\t1995-06-30\tfalse\n",
+                                   .library_env = PELMIRA_REAL_LIBRARY,
+                                   .directory = dir.path()});
+  EXPECT_EQ(text.out, "21\n");
+  EXPECT_EQ(text.err,
+            "Advisory Notice: Holidays will not be calculated.\n"
+            "pelmira: SYCFHOLS.DB is not a holiday table: it is not an SQLite database\n");
+}
+
 TEST(OneCall, WriteFailureExitsOne) {
   const Args args{"echoDate", "1995-05-31"};
   const Outcome o = RunProgram(PELMIRA_CLI, args,
@@ -392,7 +413,9 @@ TEST(Holidays, OptionNamesTheTableForCallsAndBatch) {
         PELMIRA_CLI, args, {.library_env = PELMIRA_REAL_LIBRARY, .directory = dir.path().string()});
     EXPECT_EQ(o.exit_code, 0) << Describe(args, o);
     EXPECT_EQ(o.out, c.out) << Describe(args, o);
-    EXPECT_EQ(o.err, c.out == "10\n" ? "Advisory Notice: Holidays will not be calculated.\n" : "")
+    EXPECT_EQ(o.err, c.out == "10\n" ? "Advisory Notice: Holidays will not be calculated.\n"
+                                       "pelmira: there is no holiday table missing.db\n"
+                                     : "")
         << Describe(args, o);
   }
   const Args batch{"--holidays", table, "--batch"};

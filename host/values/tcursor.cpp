@@ -33,10 +33,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
          sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
-}  // namespace
-
-namespace {
-
 // The work one Open or Scan may take, a lock's wait included.
 constexpr std::chrono::milliseconds kWorkLimit{500};
 constexpr int kProgressSteps = 1000;  // virtual machine steps between looks at the clock
@@ -114,11 +110,10 @@ bool TCursor::Open(const std::string &file, const std::string &table,
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return FailOnSqlite(rc);
   if (rc == SQLITE_DONE) return Fail(Trouble::kNotATable, "it holds no table " + table_);
   if (ColumnText(kind.get(), 0) != "table")
-    return Fail(Trouble::kNotATable,
-                table_ + " is a " + std::string(ColumnText(kind.get(), 0)) + ", not a table");
+    return Fail(Trouble::kNotATable, table_ + " is not a table (its type is " +
+                                         std::string(ColumnText(kind.get(), 0)) + ")");
   kind.reset();
-  // Reading the columns fails on a file that is not a database and gives none for a missing
-  // table.
+  // The fields as the table spells them, and its key.
   Statement info = Prepare(db_, "SELECT name, pk FROM pragma_table_info(?1, 'main')");
   if (!info || sqlite3_bind_text(info.get(), 1, table_.data(), static_cast<int>(table_.size()),
                                  SQLITE_TRANSIENT) != SQLITE_OK)

@@ -16,15 +16,16 @@ long long allocations = 0;
 long long failFrom = -1;  // allocations from this one on fail; -1 for none
 }  // namespace
 
-void *operator new(std::size_t size) {
+// Kept out of line, so that the compiler never sees malloc's memory reach a delete.
+[[gnu::noinline]] void *operator new(std::size_t size) {
   if (failFrom >= 0 && allocations++ >= failFrom) throw std::bad_alloc();
   if (void *p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept {
+[[gnu::noinline]] void operator delete(void *p) noexcept {
   std::free(p);
 }
-void operator delete(void *p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept {
   std::free(p);
 }
 
@@ -39,6 +40,10 @@ struct Case {
   std::vector<pelmira_value> args;
 };
 
+// The holiday advisory of every liWorkDays call, kept off the test's output.
+void IgnoreBox(void *, int, const char *, const char *) {}
+constexpr pelmira_host kQuiet = {nullptr, &IgnoreBox};
+
 TEST(OutOfMemory, EveryCallReturnsAPublishedStatusWithAMessage) {
   const Case cases[] = {
       {"no routine by this rather long name", {}},
@@ -49,7 +54,7 @@ TEST(OutOfMemory, EveryCallReturnsAPublishedStatusWithAMessage) {
   };
   for (const Case &c : cases) {
     for (long long from = 0; from < 200; ++from) {
-      pelmira *lib = pelmira_open(nullptr);
+      pelmira *lib = pelmira_open(&kQuiet);
       ASSERT_NE(lib, nullptr);
       pelmira_value result{};
       allocations = 0;

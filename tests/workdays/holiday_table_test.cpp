@@ -141,7 +141,7 @@ TEST_F(HolidayTableTest, HostileFilesGiveTheAdvisoryRatherThanHanging) {
              "CREATE VIEW SYCFHOLS AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
              "FROM r) SELECT '1995-06-20' AS HOLDATE, 'x' AS DESCRIPTION, 'W' AS HOLSTAT FROM r");
        },
-       "SYCFHOLS.DB is not a holiday table: SYCFHOLS is a view, not a table"},
+       "SYCFHOLS.DB is not a holiday table: SYCFHOLS is not a table (its type is view)"},
       {"a FIFO", [] { ASSERT_EQ(mkfifo(kTable, 0600), 0); },
        "SYCFHOLS.DB is not a holiday table: it is not a regular file"},
       {"a directory", [] { std::filesystem::create_directory(kTable); },

@@ -18,6 +18,7 @@
 #include "host/values/grammar.h"
 #include "host/values/holiday_schema.h"
 #include "host/values/sqlite_handles.h"
+#include "host/values/sqlite_reading.h"
 
 namespace cli {
 
@@ -210,18 +211,26 @@ TableReader::~TableReader() {
 }
 
 std::string TableReader::Open(const std::string &path) {
-  if (sqlite3_open_v2(host::sqlite::FilePath(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) ==
-      SQLITE_OK)
-    return {};
-  return std::filesystem::exists(path) ? DbError(db_) : std::string("there is no such file");
+  using host::sqlite::Trouble;
+  std::string problem;
+  bool immutable = false;
+  const Trouble trouble = host::sqlite::OpenToRead(path, db_, immutable, problem);
+  notATable_ = trouble == Trouble::kNotATable;
+  return trouble == Trouble::kNone ? std::string() : problem;
 }
 
 std::string TableReader::Select() {
+  using host::sqlite::Trouble;
+  std::string problem;
+  const Trouble trouble = host::sqlite::CheckTable(db_, schema::kTableName, problem);
+  notATable_ = trouble == Trouble::kNotATable;
+  if (trouble != Trouble::kNone) return problem;
   const std::string holDate = Quoted(schema::kHolDate);
   const std::string select = "SELECT " + holDate + ", " + Quoted(schema::kDescription) + ", " +
                              Quoted(schema::kHolStat) + " FROM " + Quoted(schema::kTableName) +
                              " ORDER BY " + holDate;
   sqlite3_prepare_v2(db_, select.c_str(), -1, &stmt_, nullptr);
+  notATable_ = !stmt_;
   return stmt_ ? std::string() : DbError(db_);
 }
 

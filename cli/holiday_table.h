@@ -46,10 +46,14 @@ class TableReader {
   TableReader &operator=(const TableReader &) = delete;
   ~TableReader();
 
-  // Opens the file `path` read-only; returns why it cannot, or "".
+  // Opens the file `path` to read it, as the library does: only a regular file that is an
+  // SQLite database, and nothing written beside it. Returns why it cannot, or "".
   std::string Open(const std::string &path);
-  // Starts reading the file's table; returns why it holds none, or "".
+  // Starts reading the file's table, when it has one of type table; returns why it holds
+  // none, or "".
   std::string Select();
+  // Whether Open or Select failed because the file is not a holiday table.
+  bool NotATable() const { return notATable_; }
   // The next holiday, or false at the end of the table or when it cannot be read further.
   bool Next(Holiday &holiday);
   // Why Next stopped before the end, or "".
@@ -58,6 +62,7 @@ class TableReader {
  private:
   sqlite3 *db_ = nullptr;
   sqlite3_stmt *stmt_ = nullptr;
+  bool notATable_ = false;
   std::string problem_;
 };
 

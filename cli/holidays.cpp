@@ -181,12 +181,12 @@ int List(const Command &command, std::FILE *out, std::FILE *err) {
                      " beside " + command.db + " (" + names + "); the next import removes them");
   }
   TableReader table;
-  if (std::string problem = table.Open(command.db); !problem.empty()) {
-    Message(err, "cannot open " + command.db + ": " + problem);
-    return kExitFailed;
-  }
-  if (std::string problem = table.Select(); !problem.empty()) {
-    Message(err, command.db + " is not a holiday table: " + problem);
+  std::string problem = table.Open(command.db);
+  if (problem.empty()) problem = table.Select();
+  if (!problem.empty()) {
+    Message(err, (table.NotATable() ? command.db + " is not a holiday table: "
+                                    : "cannot open " + command.db + ": ") +
+                     problem);
     return kExitFailed;
   }
   std::fprintf(out, "%s\n", kHeaderLine);

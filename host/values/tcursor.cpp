@@ -4,20 +4,17 @@
 // compared value is bound, so no text from a file name or a caller becomes SQL.
 #include "host/values/tcursor.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
 
 #include "host/values/files.h"
 #include "host/values/sqlite_handles.h"
+#include "host/values/sqlite_reading.h"
 
 namespace host {
 
@@ -36,19 +33,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The work one Open or Scan may take, a lock's wait included.
 constexpr std::chrono::milliseconds kWorkLimit{500};
 constexpr int kProgressSteps = 1000;  // virtual machine steps between looks at the clock
-
-constexpr char kSqliteMagic[] = "SQLite format 3";  // and its NUL: the first 16 bytes
-constexpr std::size_t kHeaderBytes = 20;            // up to the read and write versions
-
-// The file header's first 20 bytes, or fewer when the file is shorter or cannot be read.
-std::string Header(const std::string &path) {
-  char header[kHeaderBytes];
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {};
-  const ssize_t n = ::read(fd, header, sizeof header);
-  ::close(fd);
-  return n > 0 ? std::string(header, static_cast<std::size_t>(n)) : std::string();
-}
 
 bool Exists(const std::string &path) {
   struct stat st {};
@@ -76,48 +60,22 @@ bool TCursor::Open(const std::string &file, const std::string &table,
   path_ = ResolveFileName(file);
   // Taken before the open: a file swapped in between then reads as changed, never the reverse.
   file_ = IdOf(path_);
-  // A FIFO or a device would block the open or never end; only a regular file is read.
-  struct stat st {};
-  if (stat(path_.c_str(), &st) != 0)
-    return Fail(errno == ENOENT ? Trouble::kNoFile : Trouble::kDamaged,
-                errno == ENOENT ? "there is no such file" : std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return Fail(Trouble::kNotATable, "it is not a regular file");
-  const std::string header = Header(path_);
-  if (header.size() < kHeaderBytes ||
-      header.compare(0, sizeof kSqliteMagic, kSqliteMagic, sizeof kSqliteMagic) != 0)
-    return Fail(Trouble::kNotATable, "it is not an SQLite database");
-  // Bytes 18 and 19 are 2 in a WAL database. Without its -shm file no writer is live, and the
-  // file alone holds every commit unless a -wal file with content was left behind.
-  const bool wal = header[18] == 2 || header[19] == 2;
-  immutable_ = wal && !Exists(path_ + "-shm");
-  if (immutable_ && SizeOf(path_ + "-wal") > 0)
-    return Fail(Trouble::kLocked, "a writer keeps its log to itself (a -wal file without -shm)");
+  std::string problem;
+  if (const Trouble trouble = sqlite::OpenToRead(path_, db_, immutable_, problem);
+      trouble != Trouble::kNone)
+    return Fail(trouble, std::move(problem));
   state_ = StateOf(path_);
-  const std::string uri = sqlite::FileUri(path_, immutable_ ? "immutable=1" : "mode=ro");
-  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-      SQLITE_OK)
-    return FailOnSqlite(sqlite3_errcode(db_));
   sqlite3_busy_handler(db_, &OnBusy, this);
   sqlite3_progress_handler(db_, kProgressSteps, &OnProgress, this);
   StartWork();
-  // A view may compute without end; only a table is read.
-  Statement kind =
-      Prepare(db_, "SELECT type FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE");
-  if (!kind || sqlite3_bind_text(kind.get(), 1, table_.data(), static_cast<int>(table_.size()),
-                                 SQLITE_TRANSIENT) != SQLITE_OK)
-    return FailOnSqlite(sqlite3_errcode(db_));
-  int rc = sqlite3_step(kind.get());
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return FailOnSqlite(rc);
-  if (rc == SQLITE_DONE) return Fail(Trouble::kNotATable, "it holds no table " + table_);
-  if (ColumnText(kind.get(), 0) != "table")
-    return Fail(Trouble::kNotATable, table_ + " is not a table (its type is " +
-                                         std::string(ColumnText(kind.get(), 0)) + ")");
-  kind.reset();
+  if (const Trouble trouble = sqlite::CheckTable(db_, table_, problem); trouble != Trouble::kNone)
+    return Fail(trouble, std::move(problem));
   // The fields as the table spells them, and its key.
   Statement info = Prepare(db_, "SELECT name, pk FROM pragma_table_info(?1, 'main')");
   if (!info || sqlite3_bind_text(info.get(), 1, table_.data(), static_cast<int>(table_.size()),
                                  SQLITE_TRANSIENT) != SQLITE_OK)
     return FailOnSqlite(sqlite3_errcode(db_));
+  int rc;
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
     columns_.emplace_back(ColumnText(info.get(), 0));
     if (sqlite3_column_int(info.get(), 1) == 1) order_ = columns_.back();
@@ -154,17 +112,9 @@ void TCursor::Note(Trouble trouble, std::string problem) {
 }
 
 void TCursor::NoteSqlite(int rc) {
-  switch (rc & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return Note(Trouble::kLocked, "another program is writing it");
-    case SQLITE_NOTADB:
-      return Note(Trouble::kNotATable, "it is not an SQLite database");
-    case SQLITE_INTERRUPT:
-      return Note(Trouble::kDamaged, "it cannot be read within half a second");
-    default:
-      return Note(Trouble::kDamaged, db_ ? sqlite3_errmsg(db_) : "out of memory");
-  }
+  std::string problem;
+  const Trouble trouble = sqlite::TroubleOf(db_, rc, problem);
+  Note(trouble, std::move(problem));
 }
 
 void TCursor::StartWork() const {

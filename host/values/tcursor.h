@@ -5,12 +5,10 @@
 // created: a missing file, a file that is not an SQLite database and one without the table
 // all make Open return False. Field names match without regard to case.
 //
-// Any file may lie behind the name, so the cursor opens only a regular file, reads only an
-// object of type table (never a view, which may recurse without end), and bounds the work of
-// each Open and each Scan to half a second. A writer's lock is waited for once: after a
-// call that met one, calls give up at once on meeting it again, until one gets through. Nothing
-// is written beside the file: a WAL database whose -shm file is absent has no live writer and
-// is read as immutable, since SQLite would otherwise create the -wal and -shm files.
+// Any file may lie behind the name, so the cursor opens it as sqlite_reading.h does (a regular
+// file, a table, nothing written beside it) and bounds the work of each Open and each Scan to
+// half a second. A writer's lock is waited for once: after a call that met one, calls give up
+// at once on meeting it again, until one gets through.
 #pragma once
 
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/values/sqlite_reading.h"
 #include "host/values/values.h"
 
 struct sqlite3;
@@ -29,13 +28,7 @@ namespace host {
 class TCursor {
  public:
   // Why the last Open or Scan failed.
-  enum class Trouble {
-    kNone,
-    kNoFile,     // there is no such file
-    kNotATable,  // not a regular file, not an SQLite database, or without the table or a field
-    kDamaged,    // the database cannot be read, or not within the time allowed
-    kLocked,     // a writer holds it
-  };
+  using Trouble = sqlite::Trouble;
 
   TCursor() = default;
   TCursor(const TCursor &) = delete;

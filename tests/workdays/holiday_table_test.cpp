@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -329,6 +330,21 @@ TEST_F(HolidayTableTest, FileAndFieldNamesMatchWithoutRegardToCase) {
   EXPECT_EQ(JuneCount(client), 9);
   EXPECT_EQ(FileBytes("sycfhols.db"), before);
   EXPECT_EQ(DirectoryEntries(dir()), std::vector<std::string>{"sycfhols.db"});
+}
+
+TEST_F(HolidayTableTest, ClosingTheLibraryClosesATableKeptOpen) {
+  // A table without "W" records stays open for the change check, until the opening ends.
+  WriteHolidayTable(kTable, {{"1995-06-20", "a", ""}});
+  auto descriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto before = descriptors();
+  for (int i = 0; i < 20; ++i) {
+    Client client;
+    EXPECT_EQ(JuneCount(client), 10);
+  }
+  EXPECT_EQ(descriptors(), before);
 }
 
 TEST_F(HolidayTableTest, ReadingALoadedTableLeavesItsBytesAndDirectoryAsTheyWere) {

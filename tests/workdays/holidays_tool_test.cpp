@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/pelmira_client.h"
@@ -382,8 +383,32 @@ TEST_F(HolidaysToolTest, ListOfAFileThatIsNoHolidayTableFails) {
   RunSql("other.db", "CREATE TABLE HOLIDAYS (HOLDATE TEXT)");
   run = RunTool({"holidays", "list", "--db", "other.db"});
   EXPECT_EQ(run.exitCode, 1) << Shown(run);
-  EXPECT_TRUE(Contains(run.err, "other.db is not a holiday table: no such table")) << Shown(run);
+  EXPECT_TRUE(Contains(run.err, "other.db is not a holiday table: it holds no table SYCFHOLS"))
+      << Shown(run);
   EXPECT_EQ(run.out, "");
+}
+
+TEST_F(HolidaysToolTest, ListReadsOnlyATableAndWritesNothingBesideIt) {
+  ASSERT_EQ(mkfifo("pipe.db", 0600), 0);
+  RunSql("view.db",
+         "CREATE VIEW SYCFHOLS AS SELECT '2024-01-01' AS HOLDATE, 'a' AS DESCRIPTION, "
+         "'W' AS HOLSTAT");
+  for (const auto &[db, problem] :
+       {std::pair<std::string, std::string>{"pipe.db", "it is not a regular file"},
+        {"view.db", "SYCFHOLS is not a table (its type is view)"}}) {
+    const ToolRun run = RunTool({"holidays", "list", "--db", db});
+    EXPECT_EQ(run.exitCode, 1) << Shown(run);
+    EXPECT_EQ(run.err, "pelmira: holidays: " + db + " is not a holiday table: " + problem + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+
+  WriteHolidayTable("wal.db", {{"2024-01-01", "a", "W"}});
+  RunSql("wal.db", "PRAGMA journal_mode = WAL");
+  const auto entries = DirectoryEntries(dir());
+  const ToolRun run = RunTool({"holidays", "list", "--db", "wal.db"});
+  EXPECT_EQ(run.exitCode, 0) << Shown(run);
+  EXPECT_EQ(run.out, "date,description,status\n2024-01-01,a,W\n");
+  EXPECT_EQ(DirectoryEntries(dir()), entries);
 }
 
 struct Usage {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -35,22 +36,43 @@ using testing_support::DateArg;
 using testing_support::LogicalArg;
 using testing_support::StringArg;
 
-struct Case {
-  const char *routine;
-  std::vector<pelmira_value> args;
-};
-
 // The holiday advisory of every liWorkDays call, kept off the test's output.
 void IgnoreBox(void *, int, const char *, const char *) {}
 constexpr pelmira_host kQuiet = {nullptr, &IgnoreBox};
 
+// One call through an entry point; returns its status.
+struct Case {
+  std::string what;
+  std::function<int(pelmira *, pelmira_value *)> call;
+};
+
+Case ByName(const char *routine, std::vector<pelmira_value> args) {
+  return {routine, [=](pelmira *lib, pelmira_value *result) {
+            return pelmira_call(lib, routine, args.data(), static_cast<int>(args.size()), result);
+          }};
+}
+
 TEST(OutOfMemory, EveryCallReturnsAPublishedStatusWithAMessage) {
+  const pelmira_value june[] = {DateArg(1995, 6, 1), DateArg(1995, 6, 30), LogicalArg(false)};
+  const std::vector<pelmira_value> rows = {june[0], june[1], june[2], june[0], june[1], june[2]};
   const Case cases[] = {
-      {"no routine by this rather long name", {}},
-      {"daNewMonth", {DateArg(1995, 5, 31)}},  // one argument short
-      {"liWorkDays", {DateArg(1995, 6, 1), DateArg(1995, 6, 30), LogicalArg(false)}},
-      {"stAbrDOM", {DateArg(1995, 6, 18), StringArg("ALL")}},
-      {"siWeekNum", {DateArg(1995, 6, 18), StringArg("7")}},
+      ByName("no routine by this rather long name", {}),
+      ByName("daNewMonth", {DateArg(1995, 5, 31)}),  // one argument short
+      ByName("liWorkDays", {june[0], june[1], june[2]}),
+      ByName("stAbrDOM", {DateArg(1995, 6, 18), StringArg("ALL")}),
+      ByName("siWeekNum", {DateArg(1995, 6, 18), StringArg("7")}),
+      {"pelmira_call_at outside the catalogue",
+       [](pelmira *lib, pelmira_value *result) {
+         return pelmira_call_at(lib, 100000, nullptr, 0, result);
+       }},
+      {"pelmira_call_rows of liWorkDays",
+       [&](pelmira *lib, pelmira_value *result) {
+         pelmira_value results[2];
+         int statuses[2];
+         *result = {};
+         return pelmira_call_rows(lib, pelmira_routine_index("liWorkDays"), rows.data(), 2, results,
+                                  statuses);
+       }},
   };
   for (const Case &c : cases) {
     for (long long from = 0; from < 200; ++from) {
@@ -60,15 +82,13 @@ TEST(OutOfMemory, EveryCallReturnsAPublishedStatusWithAMessage) {
       allocations = 0;
       failFrom = from;
       int status = -1;
-      EXPECT_NO_THROW(status = pelmira_call(lib, c.routine, c.args.data(),
-                                            static_cast<int>(c.args.size()), &result))
-          << c.routine << ", allocation " << from;
+      EXPECT_NO_THROW(status = c.call(lib, &result)) << c.what << ", allocation " << from;
       failFrom = -1;
       EXPECT_TRUE(status >= PELMIRA_OK && status <= PELMIRA_BAD_ARGUMENTS)
-          << c.routine << ", allocation " << from << ": status " << status;
+          << c.what << ", allocation " << from << ": status " << status;
       if (status != PELMIRA_OK) {
-        EXPECT_STRNE(pelmira_errmsg(lib), "") << c.routine << ", allocation " << from;
-        EXPECT_EQ(result.type, PELMIRA_NONE) << c.routine << ", allocation " << from;
+        EXPECT_STRNE(pelmira_errmsg(lib), "") << c.what << ", allocation " << from;
+        EXPECT_EQ(result.type, PELMIRA_NONE) << c.what << ", allocation " << from;
       }
       pelmira_close(lib);
     }

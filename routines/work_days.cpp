@@ -48,10 +48,10 @@ Date HolidayDate(const String &holDate) {
 // would only spend memory.
 constexpr std::size_t kMaxHolidays = 1'000'000;
 
-// Why the cursor could not open or read the holiday table, in words that say which case it is.
-std::string TroubleText(const host::TCursor &cursor) {
+// Why the cursor could not open or read the holiday table in `table` (a file name), in words
+// that say which case it is.
+std::string TroubleText(const host::TCursor &cursor, const std::string &table) {
   using Trouble = host::TCursor::Trouble;
-  const std::string table = stSycFhols;
   switch (cursor.trouble()) {
     case Trouble::kNoFile:
       return "there is no holiday table " + table;
@@ -103,7 +103,7 @@ Logical ynHolsArray(Opening &lib) {
   namespace schema = host::holiday_schema;
   host::TCursor &tcHols = lib.tcHols;
   if (!tcHols.Open(lib.holiday_file, schema::kTableName, {schema::kHolDate, schema::kHolStat})) {
-    lib.holidayProblem = TroubleText(tcHols);
+    lib.holidayProblem = TroubleText(tcHols, lib.holiday_file);
     return Logical(false);
   }
   std::vector<int> loaded;
@@ -111,15 +111,16 @@ Logical ynHolsArray(Opening &lib) {
     tcHols.Scan(schema::kHolStat, schema::kWorkingDay, {schema::kHolDate},
                 [&](const std::vector<String> &record) {
                   if (loaded.size() == kMaxHolidays)
-                    throw Failure(std::string(stSycFhols) + " is not a holiday table: it holds " +
+                    throw Failure(lib.holiday_file + " is not a holiday table: it holds " +
                                   "more than " + std::to_string(kMaxHolidays) +
                                   " working-day holidays");
                   const Date holiday = HolidayDate(record[0]);
                   if (holiday.IsAssigned()) loaded.push_back(holiday.days());
                 });
   } catch (const Failure &f) {
-    lib.holidayProblem =
-        tcHols.trouble() == host::TCursor::Trouble::kNone ? f.what() : TroubleText(tcHols);
+    lib.holidayProblem = tcHols.trouble() == host::TCursor::Trouble::kNone
+                             ? f.what()
+                             : TroubleText(tcHols, lib.holiday_file);
     tcHols.Close();
     return Logical(false);  // a table that cannot be read to its end was not opened
   }

@@ -238,7 +238,8 @@ PELMIRA_API int pelmira_set_holidays(pelmira *lib, const char *path);
 /*
 ** pelmira_holiday_problem: why the last call on this opening could not load the holiday
 ** table, the case behind its holiday advisory, whose own text never varies; "" when that
-** call loaded the table or did not try. One of:
+** call loaded the table or did not try. It names the file as the opening does
+** (SYCFHOLS.DB unless pelmira_set_holidays named another), and is one of:
 **   "there is no holiday table SYCFHOLS.DB"
 **   "SYCFHOLS.DB is not a holiday table: ..." (not a regular file, not an SQLite database,
 **                                              no table SYCFHOLS, a field missing ...)

@@ -394,6 +394,7 @@ TEST_F(HolidayTableTest, NamingAFileAfterALoadForgetsTheLoadedList) {
   // A file that is not there is found so at the count, with the advisory, and no list stays.
   ASSERT_EQ(pelmira_set_holidays(client.lib(), "missing.db"), PELMIRA_OK);
   EXPECT_EQ(JuneCount(client), 10);
+  EXPECT_EQ(Problem(client), "there is no holiday table missing.db");
   ExpectAdvisories(client, 1, "a named file that is absent");
   EXPECT_FALSE(LoadHolidays(client));
 }

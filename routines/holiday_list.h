@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,12 @@ class HolidayList {
   long long CountWithin(long long first, long long last) const {
     const auto from = std::upper_bound(days_.begin(), days_.end(), first);
     return std::upper_bound(from, days_.end(), last) - from;
+  }
+
+  // The listed days d with first < d <= last, in order; first <= last.
+  std::span<const int> Within(long long first, long long last) const {
+    const auto from = std::upper_bound(days_.begin(), days_.end(), first);
+    return {from, std::upper_bound(from, days_.end(), last)};
   }
 
  private:

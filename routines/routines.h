@@ -40,6 +40,10 @@ SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend);
 // Working days and the holiday table: work_days.cpp
 LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1);
 Logical ynHolsArray(Opening &lib);
+// What a count does before it reads dyFhols: while the list is empty, load it again, and
+// show the advisory when the table cannot be opened. Every routine that deducts holidays
+// calls it.
+void LoadHolidaysWhenEmpty(Opening &lib);
 
 // Decimal time: decimal_time.cpp
 Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals);

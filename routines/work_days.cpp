@@ -85,9 +85,7 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
     throw Failure(NoValueGiven("choice", "ynInclDate1", " (True counts the start date)"));
   const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
 
-  const bool needsLoad = lib.dyFhols.Size() == 0 && lib.tcHols.Changed();
-  if (needsLoad && !ynHolsArray(lib).value())
-    lib.MsgInfo("Advisory Notice", "Holidays will not be calculated.");
+  LoadHolidaysWhenEmpty(lib);
   const long long nuNumHols = lib.dyFhols.CountWithin(countsStart ? first - 1LL : first, last);
 
   const long long nuSdow = host::DowOrd(daDate1);
@@ -97,6 +95,12 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
   const long long nuAddDays = nuNumDays % 7;  // [0, 6]
   const long long nuAdjustment = Adjustment(daDate1, nuSdow, nuAddDays) + (countsStart ? 1 : 0);
   return LongInt(nuWeekdays + nuAdjustment - nuNumHols);
+}
+
+void LoadHolidaysWhenEmpty(Opening &lib) {
+  const bool needsLoad = lib.dyFhols.Size() == 0 && lib.tcHols.Changed();
+  if (needsLoad && !ynHolsArray(lib).value())
+    lib.MsgInfo("Advisory Notice", "Holidays will not be calculated.");
 }
 
 Logical ynHolsArray(Opening &lib) {

@@ -16,12 +16,13 @@ struct RefusedBlank {
 
 // Every argument name that a routine cannot do without, by the catalogue's names; a name
 // means the same in every routine that takes it. Those not here (siDecimals, stOutput,
-// stHMS, ynInclDate1) are read by their routines, blank or not.
+// stHMS, ynInclDate1, stMask) are read by their routines, blank or not.
 constexpr RefusedBlank kRefusedBlanks[] = {
     {"daDate", "date", ""},
     {"daDate1", "start date", ""},
     {"daDate2", "end date", ""},
     {"siShift", "shift", ""},
+    {"liDays", "number of working days", ""},
     {"siYear", "year", ""},
     {"stWeekend", "week-ending day", "; expected \"1\" (Sunday) to \"7\" (Saturday)"},
     {"tmTime", "time", ""},

@@ -12,6 +12,7 @@
 
 #include "routines/abi_values.h"
 #include "routines/blank_arguments.h"
+#include "routines/extras/extras.h"
 #include "routines/routines.h"
 
 namespace routines {
@@ -216,35 +217,59 @@ constexpr CatalogueEntry kCatalogue[] = {
     Entry<&Documentation>("Documentation"),
 };
 
+constexpr const char *kWorkDaysMask[] = {"daDate1", "daDate2", "ynInclDate1", "stMask"};
+constexpr const char *kAddWorkDays[] = {"daDate", "liDays", "stMask"};
+
+// The extra calendar routines, a second table so that the 24 above stay as callers know
+// them; their indexes count on after the catalogue's.
+constexpr CatalogueEntry kExtras[] = {
+    Entry<&liWorkDaysMask>("liWorkDaysMask", kWorkDaysMask),
+    Entry<&daAddWorkDays>("daAddWorkDays", kAddWorkDays),
+    Entry<&siIsoWeek>("siIsoWeek", kDate),
+    Entry<&siIsoYear>("siIsoYear", kDate),
+    Entry<&atEasterOrthodox>("atEasterOrthodox", kYear),
+};
+
+constexpr int kCatalogueSize = static_cast<int>(std::size(kCatalogue));
+constexpr int kIndexes = kCatalogueSize + static_cast<int>(std::size(kExtras));
+
+constexpr const CatalogueEntry &EntryAt(int i) {
+  return i < kCatalogueSize ? kCatalogue[i] : kExtras[i - kCatalogueSize];
+}
+
 }  // namespace
 
 int CatalogueSize() {
-  return static_cast<int>(std::size(kCatalogue));
+  return kCatalogueSize;
+}
+
+int ExtraSize() {
+  return static_cast<int>(std::size(kExtras));
 }
 
 const CatalogueEntry &CatalogueAt(int i) {
-  return kCatalogue[i];
+  return EntryAt(i);
 }
 
 namespace {
 
 // A name's slot in the lookup table: its length and three of its bytes, mixed by `k`. No
 // name of the catalogue is shorter than three bytes.
-constexpr std::size_t kSlots = 64;
+constexpr std::size_t kSlots = 128;
 constexpr std::size_t Slot(std::string_view s, std::uint32_t k) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(s[i]); };
   return (static_cast<std::uint32_t>(s.size()) + byte(0) + k * byte(2) + 3 * byte(s.size() - 1)) %
          kSlots;
 }
 
-// The first multiplier that gives every catalogue name a slot of its own, so that a lookup
+// The first multiplier that gives every name of both tables a slot of its own, so that a lookup
 // is one slot and one comparison: a perfect hash, found while compiling.
 constexpr std::uint32_t kMultiplier = [] {
   for (std::uint32_t k = 1; k < 1000; ++k) {
     bool taken[kSlots] = {};
     bool clash = false;
-    for (const CatalogueEntry &entry : kCatalogue) {
-      const std::size_t at = Slot(entry.routine.name, k);
+    for (int i = 0; i < kIndexes; ++i) {
+      const std::size_t at = Slot(EntryAt(i).routine.name, k);
       clash = clash || taken[at];
       taken[at] = true;
     }
@@ -254,14 +279,15 @@ constexpr std::uint32_t kMultiplier = [] {
 }();
 static_assert(kMultiplier != 0, "no multiplier tells the catalogue names apart; widen Slot");
 
+static_assert(kIndexes <= 127, "a slot holds its index in a signed char");
 struct Slotted {
   signed char index = -1;  // -1 for a free slot
   unsigned char length = 0;
 };
 constexpr auto kBySlot = [] {
   std::array<Slotted, kSlots> slots{};
-  for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
-    const std::string_view name = kCatalogue[i].routine.name;
+  for (int i = 0; i < kIndexes; ++i) {
+    const std::string_view name = EntryAt(i).routine.name;
     slots[Slot(name, kMultiplier)] = {static_cast<signed char>(i),
                                       static_cast<unsigned char>(name.size())};
   }
@@ -279,7 +305,7 @@ int RoutineIndex(std::string_view name) {
   if (name.size() < 3) return -1;
   const Slotted slot = kBySlot[Slot(name, kMultiplier)];
   if (slot.index < 0 || slot.length != name.size() ||
-      std::memcmp(name.data(), kCatalogue[slot.index].routine.name, name.size()) != 0)
+      std::memcmp(name.data(), EntryAt(slot.index).routine.name, name.size()) != 0)
     return -1;
   return slot.index;
 }

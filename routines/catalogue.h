@@ -27,9 +27,13 @@ struct CatalogueEntry {
                      std::size_t nrows, pelmira_value *results, int *statuses);
 };
 
+// The 24 entries of pelmira_routine_at, and the extra routines of pelmira_extra_at.
 int CatalogueSize();
+int ExtraSize();
+// The entry at index i of both tables, 0 .. CatalogueSize() + ExtraSize() - 1: the catalogue's
+// entries first, then the extra routines, extra routine j at CatalogueSize() + j.
 const CatalogueEntry &CatalogueAt(int i);
-// The index of the routine named `name`, or -1.
+// The index of the routine named `name` in either table, or -1.
 int RoutineIndex(std::string_view name);
 
 // Empty when the arguments fit the declaration, else what is wrong with them.

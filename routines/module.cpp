@@ -18,7 +18,8 @@ using routines::kNoResult;
 
 // The entry at `index`, or null with the opening's message set.
 const CatalogueEntry *EntryAt(pelmira *lib, int index) {
-  if (index >= 0 && index < routines::CatalogueSize()) return &routines::CatalogueAt(index);
+  if (index >= 0 && index < routines::CatalogueSize() + routines::ExtraSize())
+    return &routines::CatalogueAt(index);
   lib->errmsg = "no routine at index " + std::to_string(index);
   return nullptr;
 }
@@ -148,6 +149,15 @@ int pelmira_routine_count(void) {
 const pelmira_routine *pelmira_routine_at(int i) {
   if (i < 0 || i >= routines::CatalogueSize()) return nullptr;
   return &routines::CatalogueAt(i).routine;
+}
+
+int pelmira_extra_count(void) {
+  return routines::ExtraSize();
+}
+
+const pelmira_routine *pelmira_extra_at(int i) {
+  if (i < 0 || i >= routines::ExtraSize()) return nullptr;
+  return &routines::CatalogueAt(routines::CatalogueSize() + i).routine;
 }
 
 int pelmira_routine_index(const char *name) {

@@ -150,7 +150,8 @@ PELMIRA_API pelmira *pelmira_open(const pelmira_host *host);
 PELMIRA_API void pelmira_close(pelmira *lib);
 
 /*
-** pelmira_call: calls the public routine `routine` with `nargs` arguments. On PELMIRA_OK,
+** pelmira_call: calls the public routine `routine`, of the catalogue or an extra routine,
+** with `nargs` arguments. On PELMIRA_OK,
 ** *result (an out-parameter) holds the routine's value, of the routine's result type and
 ** possibly blank; on any other status *result is set to a blank of type PELMIRA_NONE.
 */
@@ -171,23 +172,56 @@ PELMIRA_API int pelmira_routine_count(void);
 PELMIRA_API const pelmira_routine *pelmira_routine_at(int i);
 
 /*
-** pelmira_routine_index: the catalogue index of the public routine `name` (the i of
-** pelmira_routine_at), or -1 when no routine has that name or `name` is NULL. Names match
-** exactly. The index of a routine never changes while the library stays loaded, so a caller
-** that makes many calls looks a name up once and calls by index.
+** The extra routines: calendar routines beside the catalogue, kept apart from it so that
+** its 24 entries stay as they are. pelmira_extra_at returns NULL outside
+** 0 .. pelmira_extra_count() - 1; its entries are of the same form as the catalogue's.
+**
+**   liWorkDaysMask(daDate1 Date, daDate2 Date, ynInclDate1 Logical, stMask String) -> LongInt
+**       the working days after daDate1 up to and including daDate2, and daDate1 itself when
+**       ynInclDate1 is true and it is a working day, less the holidays of the holiday table
+**       that fall on working days (each date once; the table is loaded and its advisory
+**       shown as for liWorkDays); 0 when daDate2 is not later than daDate1. stMask names the working weekdays, seven "1" or "0" from Monday to Sunday:
+**       "1111100" (the default for a blank or empty mask) works Monday to Friday. Any other
+**       mask fails; "0000000" counts 0.
+**   daAddWorkDays(daDate Date, liDays LongInt, stMask String) -> Date
+**       the date liDays working days after daDate (before it when negative), skipping the
+**       same holidays; a daDate that is no working day first rolls forward to the next one
+**       (numpy's busday_offset with roll="forward"). Fails for "0000000" and when the date
+**       would leave the years 1 to 32767.
+**   siIsoWeek(daDate Date) -> SmallInt, siIsoYear(daDate Date) -> SmallInt
+**       the ISO 8601 week (1 to 53) and week-year: 2005-01-01 is week 53 of 2004.
+**   atEasterOrthodox(siYear SmallInt) -> Date
+**       Orthodox Easter Sunday, by the Julian reckoning, as a (Gregorian) Date: 2025-04-20.
+**       Years 326 to 32767; an earlier year fails.
+**
+** A blank date or liDays fails the call, as a blank date does in the catalogue's routines.
+*/
+PELMIRA_API int pelmira_extra_count(void);
+PELMIRA_API const pelmira_routine *pelmira_extra_at(int i);
+
+/*
+** Routine indexes. pelmira_call_at and pelmira_call_rows take an index instead of a name:
+** the catalogue's routines have the indexes 0 .. pelmira_routine_count() - 1 (the i of
+** pelmira_routine_at), and extra routine i (of pelmira_extra_at) has the index
+** pelmira_routine_count() + i, so the extra routines count on after the catalogue. An
+** index never changes while the library stays loaded.
+**
+** pelmira_routine_index: the index of the public or extra routine `name`, or -1 when no
+** routine has that name or `name` is NULL. Names match exactly. A caller that makes many
+** calls looks a name up once and calls by index.
 */
 PELMIRA_API int pelmira_routine_index(const char *name);
 
 /*
-** pelmira_call_at: pelmira_call for the routine at catalogue index `index`, without the
-** lookup of its name. An index outside 0 .. count - 1 gives PELMIRA_UNKNOWN_ROUTINE; every
-** other status, the result and pelmira_errmsg are as pelmira_call gives them.
+** pelmira_call_at: pelmira_call for the routine at index `index`, without the lookup of its
+** name. An index that names no routine gives PELMIRA_UNKNOWN_ROUTINE; every other status,
+** the result and pelmira_errmsg are as pelmira_call gives them.
 */
 PELMIRA_API int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int nargs,
                                 pelmira_value *result);
 
 /*
-** pelmira_call_rows: calls the routine at catalogue index `index` once for each of `nrows`
+** pelmira_call_rows: calls the routine at index `index` once for each of `nrows`
 ** rows. `args` holds the rows one after the other, each the routine's nargs values in the
 ** order of its declaration (row r starts at args[r * nargs]); `args` may be NULL for a
 ** routine without arguments. For every row, results[r] (an out-parameter) and statuses[r]
@@ -196,8 +230,8 @@ PELMIRA_API int pelmira_call_at(pelmira *lib, int index, const pelmira_value *ar
 ** not stop the others.
 **
 ** Returns PELMIRA_OK when every row succeeded, else the status of the first row that failed,
-** whose message pelmira_errmsg then gives. PELMIRA_UNKNOWN_ROUTINE for an index outside the
-** catalogue and PELMIRA_MISUSE for NULL results, statuses or args (with nrows > 0) leave
+** whose message pelmira_errmsg then gives. PELMIRA_UNKNOWN_ROUTINE for an index that names
+** no routine and PELMIRA_MISUSE for NULL results, statuses or args (with nrows > 0) leave
 ** results and statuses untouched. nrows 0 does nothing and returns PELMIRA_OK.
 **
 ** The string results of all rows are owned by the opening and stay valid together until the

@@ -19,16 +19,25 @@ using testing_support::StringArg;
 using testing_support::ToYmd;
 using testing_support::Ymd;
 
-TEST(RoutineIndex, FindsEveryCatalogueNameAtItsEntry) {
-  for (int i = 0; i < pelmira_routine_count(); ++i)
-    EXPECT_EQ(pelmira_routine_index(pelmira_routine_at(i)->name), i) << pelmira_routine_at(i)->name;
+// Every routine by its index: the catalogue's, then the extra routines counting on after it.
+std::vector<const pelmira_routine *> ByIndex() {
+  std::vector<const pelmira_routine *> routines;
+  for (int i = 0; i < pelmira_routine_count(); ++i) routines.push_back(pelmira_routine_at(i));
+  for (int i = 0; i < pelmira_extra_count(); ++i) routines.push_back(pelmira_extra_at(i));
+  return routines;
+}
+
+TEST(RoutineIndex, FindsEveryNameAtItsIndexTheExtraRoutinesAfterTheCatalogue) {
+  const std::vector<const pelmira_routine *> routines = ByIndex();
+  for (int i = 0; i < static_cast<int>(routines.size()); ++i)
+    EXPECT_EQ(pelmira_routine_index(routines[i]->name), i) << routines[i]->name;
 }
 
 // Near-misses of every name: one byte changed, dropped or added, another case. None may be
 // taken for a routine, least of all for the one it resembles.
 TEST(RoutineIndex, RefusesNearMissesOfEveryName) {
-  for (int i = 0; i < pelmira_routine_count(); ++i) {
-    const std::string name = pelmira_routine_at(i)->name;
+  for (const pelmira_routine *routine : ByIndex()) {
+    const std::string name = routine->name;
     std::vector<std::string> misses = {name.substr(0, name.size() - 1), name + "x", name + " ",
                                        " " + name, name.substr(1)};
     for (std::size_t at : {std::size_t{0}, std::size_t{2}, name.size() / 2, name.size() - 1}) {
@@ -66,7 +75,7 @@ TEST(CallAt, GivesWhatTheCallByNameGives) {
 TEST(CallAt, RefusesAnIndexOutsideTheCatalogueAndMisuse) {
   Client c;
   pelmira_value result = DateArg(1995, 5, 31);
-  for (int index : {-1, pelmira_routine_count(), 1000}) {
+  for (int index : {-1, pelmira_routine_count() + pelmira_extra_count(), 1000}) {
     EXPECT_EQ(pelmira_call_at(c.lib(), index, nullptr, 0, &result), PELMIRA_UNKNOWN_ROUTINE);
     EXPECT_EQ(c.errmsg(), "no routine at index " + std::to_string(index));
     EXPECT_EQ(result.type, PELMIRA_NONE);

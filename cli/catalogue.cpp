@@ -8,27 +8,39 @@
 
 namespace cli {
 
-Catalogue::Catalogue(const pelmira_loader::EntryPoints &api) {
-  const int count = api.routine_count();
+namespace {
+
+// Appends the entries at(0) .. at(count - 1) to `into`, keeping the most arguments one takes.
+void Collect(int count, const pelmira_routine *(*at)(int),
+             std::vector<const pelmira_routine *> &into, int &max_args) {
   for (int i = 0; i < count; ++i)
-    if (const pelmira_routine *r = api.routine_at(i)) {
-      routines_.push_back(r);
-      max_args_ = std::max(max_args_, r->nargs);
+    if (const pelmira_routine *r = at(i)) {
+      into.push_back(r);
+      max_args = std::max(max_args, r->nargs);
     }
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const pelmira_loader::EntryPoints &api) {
+  Collect(api.routine_count(), api.routine_at, routines_, max_args_);
+  if (api.extra_count) Collect(api.extra_count(), api.extra_at, extras_, max_args_);
 }
 
 const pelmira_routine *Catalogue::Find(std::string_view name) {
   if (last_ && name == last_->name) return last_;
-  for (const pelmira_routine *r : routines_)
-    if (name == r->name) return last_ = r;
+  for (const auto *group : {&routines_, &extras_})
+    for (const pelmira_routine *r : *group)
+      if (name == r->name) return last_ = r;
   return nullptr;
 }
 
 std::string Catalogue::Unknown(std::string_view name) const {
   std::string message = "no routine named \"" + std::string(name) + "\"";
-  for (const pelmira_routine *r : routines_)
-    if (host::ascii::EqualIgnoringCase(name, r->name))
-      return message + "; did you mean " + r->name + "?";
+  for (const auto *group : {&routines_, &extras_})
+    for (const pelmira_routine *r : *group)
+      if (host::ascii::EqualIgnoringCase(name, r->name))
+        return message + "; did you mean " + r->name + "?";
   return message + "; pelmira --list shows the routines";
 }
 

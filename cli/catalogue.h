@@ -22,10 +22,12 @@ class Catalogue {
  public:
   explicit Catalogue(const pelmira_loader::EntryPoints &api);
 
-  // The routine named `name`, or nullptr. Batches mostly repeat one name, so the last one
-  // found is tried first.
+  // The routine named `name` among the catalogue's and the extra routines, or nullptr.
+  // Batches mostly repeat one name, so the last one found is tried first.
   const pelmira_routine *Find(std::string_view name);
   const std::vector<const pelmira_routine *> &routines() const { return routines_; }
+  // The extra routines, listed under a heading of their own; empty for a library without.
+  const std::vector<const pelmira_routine *> &extras() const { return extras_; }
   int max_args() const { return max_args_; }
 
   // Why `name` names no routine, with the routine of that name in another case if there is
@@ -34,6 +36,7 @@ class Catalogue {
 
  private:
   std::vector<const pelmira_routine *> routines_;
+  std::vector<const pelmira_routine *> extras_;
   const pelmira_routine *last_ = nullptr;
   int max_args_ = 0;
 };

@@ -23,6 +23,10 @@ int Report(const std::string &message, int status) {
   return status;
 }
 
+// Between the catalogue and the extra routines in the listing. Only signatures hold a "(",
+// so a reader that wants the routines alone keeps the lines that do.
+constexpr const char *kExtrasHeading = "\nExtra calendar routines:\n";
+
 int ReportWriteError(const Output &out) {
   return Report(std::string("cannot write the output: ") + std::strerror(out.error()), kExitFailed);
 }
@@ -92,6 +96,11 @@ int RunList(const pelmira_loader::EntryPoints &api) {
   const Catalogue catalogue(api);
   Output out(STDOUT_FILENO);
   for (const pelmira_routine *routine : catalogue.routines()) {
+    out.Put(Signature(*routine));
+    out.Put('\n');
+  }
+  if (!catalogue.extras().empty()) out.Put(kExtrasHeading);
+  for (const pelmira_routine *routine : catalogue.extras()) {
     out.Put(Signature(*routine));
     out.Put('\n');
   }

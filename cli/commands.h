@@ -26,7 +26,7 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const c
 // opening of the library.
 int RunBatch(const pelmira_loader::EntryPoints &api, const char *holidays);
 
-// Prints the catalogue, one signature a line.
+// Prints the catalogue, one signature a line, then the extra routines under their heading.
 int RunList(const pelmira_loader::EntryPoints &api);
 
 }  // namespace cli

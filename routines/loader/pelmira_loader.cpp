@@ -51,6 +51,14 @@ bool PelmiraModule::Load(std::string_view path, std::string &error) {
       reinterpret_cast<decltype(found.set_holidays)>(dlsym(handle, "pelmira_set_holidays"));
   found.holiday_problem =
       reinterpret_cast<decltype(found.holiday_problem)>(dlsym(handle, "pelmira_holiday_problem"));
+  // Either both extra entry points or neither, so that a caller tests one.
+  found.extra_count =
+      reinterpret_cast<decltype(found.extra_count)>(dlsym(handle, "pelmira_extra_count"));
+  found.extra_at = reinterpret_cast<decltype(found.extra_at)>(dlsym(handle, "pelmira_extra_at"));
+  if (!found.extra_count || !found.extra_at) {
+    found.extra_count = nullptr;
+    found.extra_at = nullptr;
+  }
   handle_ = handle;
   entries_ = found;
   return true;

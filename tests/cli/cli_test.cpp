@@ -253,11 +253,11 @@ TEST(UsageErrors, ShowTheControlCharactersOfWhatTheyEcho) {
   EXPECT_EQ(result.out, "a\\x01\\\\x01\n");
 }
 
-TEST(List, WritesTheCatalogueOneSignatureALine) {
+TEST(List, WritesTheCatalogueOneSignatureALineThenTheExtraRoutinesUnderTheirHeading) {
   const Outcome o = Real({"--list"});
   ASSERT_EQ(o.exit_code, 0) << Describe({"--list"}, o);
   const std::vector<std::string> lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 24u) << o.out;
+  ASSERT_EQ(lines.size(), 24u + 2 + 5) << o.out;
   EXPECT_EQ(lines[0], "atEaster(siYear SmallInt) -> Date");
   EXPECT_EQ(lines[7], "daNewMonth(daDate Date, siShift SmallInt) -> Date");
   EXPECT_EQ(lines[10], "liWorkDays(daDate1 Date, daDate2 Date, ynInclDate1 Logical) -> LongInt");
@@ -266,6 +266,40 @@ TEST(List, WritesTheCatalogueOneSignatureALine) {
             "Number");
   EXPECT_EQ(lines[22], "ynHolsArray() -> Logical");
   EXPECT_EQ(lines[23], "Documentation() -> None");
+  EXPECT_EQ(lines[24], "");
+  EXPECT_EQ(lines[25], "Extra calendar routines:");
+  EXPECT_EQ(lines[26],
+            "liWorkDaysMask(daDate1 Date, daDate2 Date, ynInclDate1 Logical, stMask String) -> "
+            "LongInt");
+  EXPECT_EQ(lines[27], "daAddWorkDays(daDate Date, liDays LongInt, stMask String) -> Date");
+  EXPECT_EQ(lines[30], "atEasterOrthodox(siYear SmallInt) -> Date");
+}
+
+TEST(List, ALibraryWithoutExtraRoutinesListsNoHeading) {
+  const Outcome o = Fake({"--list"});
+  ASSERT_EQ(o.exit_code, 0) << Describe({"--list"}, o);
+  EXPECT_EQ(o.out.find("Extra"), std::string::npos) << o.out;
+  EXPECT_EQ(o.out.find("\n\n"), std::string::npos) << o.out;
+}
+
+// The extra routines are called by name, one at a time and in a batch, like the others.
+TEST(ExtraRoutines, AnswerOnTheCommandLineAndInABatch) {
+  const Args args{"siIsoWeek", "2005-01-01"};
+  const Outcome one = Real(args);
+  EXPECT_EQ(one.exit_code, 0) << Describe(args, one);
+  EXPECT_EQ(one.out, "53\n") << Describe(args, one);
+  const std::string input =
+      "atEasterOrthodox\t2025\n"
+      "siIsoYear\t2008-12-29\n"
+      "daAddWorkDays\t1995-06-17\t0\t1111110\n"
+      "liWorkDaysMask\t1995-06-19\t1995-06-23\ttrue\t11\n";
+  const Outcome batch = Real({"--batch"}, input);
+  EXPECT_EQ(Lines(batch.out),
+            (std::vector<std::string>{"2025-04-20", "2009", "1995-06-17",
+                                      "error: liWorkDaysMask: stMask \"11\" is not a week mask: "
+                                      "write seven 0s and 1s from Monday to Sunday, 1 for a "
+                                      "working day (\"1111100\" works Monday to Friday)"}))
+      << Describe({"--batch"}, batch);
 }
 
 TEST(Batch, AnswersEveryLineWithAResultOrAnError) {
@@ -504,7 +538,7 @@ TEST(FindingTheLibrary, LooksBesideTheProgramThenInLibBesideItsFolder) {
   dir.PlaceLibrary("lib/libpelmira.so", PELMIRA_REAL_LIBRARY);
   const Outcome inLib = RunProgram(program, {"--list"});
   EXPECT_EQ(inLib.exit_code, 0) << Describe({"--list"}, inLib);
-  EXPECT_EQ(Lines(inLib.out).size(), 24u) << inLib.out;
+  EXPECT_EQ(Lines(inLib.out).size(), 24u + 2 + 5) << inLib.out;
 
   dir.PlaceLibrary("bin/libpelmira.so.1", PELMIRA_FAKE_LIBRARY);
   const Outcome beside = RunProgram(program, {"openings"});

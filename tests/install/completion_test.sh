@@ -24,7 +24,8 @@ expect() {
   fi
 }
 
-expect "atE" atEaster
+expect "atE" atEaster atEasterOrthodox
+expect "siIso" siIsoWeek siIsoYear
 expect "daFirstDO" daFirstDOM daFirstDOQ daFirstDOY
 expect "--li" --list --library
 expect "--library $library --b" --batch
@@ -33,6 +34,6 @@ expect "ho" holidays
 expect "holidays " import list
 expect "holidays import data.csv --" --db
 expect "atEaster 20"
-expect "--help " holidays $("$pelmira" --list | sed 's/(.*//')
+expect "--help " holidays $("$pelmira" --list | sed -n 's/(.*//p')
 
 exit $((failures > 0))

@@ -28,7 +28,7 @@ TEST(ModulePath, ABareNameIsAFileOfTheWorkingDirectory) {
   for (const auto &c : cases) EXPECT_EQ(ModulePath(c.path), c.loaded) << c.path;
 }
 
-TEST(PelmiraModule, FindsTheSixEntryPointsAndCallsThroughThem) {
+TEST(PelmiraModule, FindsTheEntryPointsAndCallsThroughThem) {
   PelmiraModule module;
   std::string error;
   ASSERT_TRUE(module.Load(PELMIRA_REAL_LIBRARY, error)) << error;
@@ -36,6 +36,10 @@ TEST(PelmiraModule, FindsTheSixEntryPointsAndCallsThroughThem) {
   const pelmira_loader::EntryPoints &api = module.entries();
   EXPECT_EQ(api.routine_count(), 24);
   EXPECT_STREQ(api.routine_at(0)->name, "atEaster");
+  ASSERT_NE(api.extra_count, nullptr);
+  ASSERT_NE(api.extra_at, nullptr);
+  EXPECT_EQ(api.extra_count(), 5);
+  EXPECT_STREQ(api.extra_at(0)->name, "liWorkDaysMask");
   pelmira *lib = api.open(nullptr);
   ASSERT_NE(lib, nullptr);
   pelmira_value year{};

@@ -35,6 +35,9 @@ struct EntryPoints {
   int (*set_holidays)(pelmira *lib, const char *path);
   // Appended later still: null in a library that predates it.
   const char *(*holiday_problem)(pelmira *lib);
+  // Likewise, and both null in a library without the extra routines.
+  int (*extra_count)(void);
+  const pelmira_routine *(*extra_at)(int i);
 };
 
 // The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that
@@ -50,9 +53,9 @@ class PelmiraModule {
   ~PelmiraModule() { Unload(); }
 
   // Loads the library at `path` (ModulePath) and finds its six entry points, and
-  // pelmira_holiday_problem when it has one. False, with
+  // pelmira_holiday_problem and the two of the extra routines where it has them. False, with
   // nothing loaded and `error` saying what was tried and why, when the file does not load or
-  // lacks one of them: "cannot open the library ./x.so: ...", "cannot use the library
+  // lacks one of the six: "cannot open the library ./x.so: ...", "cannot use the library
   // ./x.so: it has no pelmira_call (is it the Pelmira library?)". A module already loaded is
   // unloaded first.
   bool Load(std::string_view path, std::string &error);

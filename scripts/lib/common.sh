@@ -9,10 +9,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # display (xvfb-run -a scripts/run), and libxcb1-dev lets a test read the titles that an X
 # server shows. help2man writes the man page; dpkg-dev (dpkg-shlibdeps), file (which CPack's
 # Debian generator runs), pkgconf and binutils (readelf) make and check the install and the
-# Debian package.
+# Debian package. python3-numpy is the oracle that the extra routines' working days are
+# checked against.
 packages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev file
-          pkgconf binutils)
+          pkgconf binutils python3-numpy)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

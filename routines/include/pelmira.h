@@ -180,14 +180,15 @@ PELMIRA_API const pelmira_routine *pelmira_routine_at(int i);
 **       the working days after daDate1 up to and including daDate2, and daDate1 itself when
 **       ynInclDate1 is true and it is a working day, less the holidays of the holiday table
 **       that fall on working days (each date once; the table is loaded and its advisory
-**       shown as for liWorkDays); 0 when daDate2 is not later than daDate1. stMask names the working weekdays, seven "1" or "0" from Monday to Sunday:
-**       "1111100" (the default for a blank or empty mask) works Monday to Friday. Any other
-**       mask fails; "0000000" counts 0.
+**       shown as for liWorkDays); 0 when daDate2 is not later than daDate1. stMask names
+**       the working weekdays, seven "1" or "0" from Monday to Sunday: "1111100", the
+**       default for a blank or empty mask, works Monday to Friday. A mask of any other form
+**       fails; "0000000" counts 0.
 **   daAddWorkDays(daDate Date, liDays LongInt, stMask String) -> Date
 **       the date liDays working days after daDate (before it when negative), skipping the
 **       same holidays; a daDate that is no working day first rolls forward to the next one
 **       (numpy's busday_offset with roll="forward"). Fails for "0000000" and when the date
-**       would leave the years 1 to 32767.
+**       it arrives at lies outside the years 1 to 32767.
 **   siIsoWeek(daDate Date) -> SmallInt, siIsoYear(daDate Date) -> SmallInt
 **       the ISO 8601 week (1 to 53) and week-year: 2005-01-01 is week 53 of 2004.
 **   atEasterOrthodox(siYear SmallInt) -> Date

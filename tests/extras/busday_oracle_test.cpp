@@ -82,15 +82,17 @@ std::vector<HolidayRow> Holidays(int first, int last, std::vector<int32_t> &list
 
 // A span's end is kept within the supported years; a move may leave them, and then fails.
 void AddCases(int day, int mask, std::vector<Case> &cases) {
-  const int i = day - host::Date::kMinDays;
-  const auto end = [&](int span) {
-    return std::clamp(day + span, host::Date::kMinDays, host::Date::kMaxDays);
+  const long long i = day - host::Date::kMinDays;
+  const auto end = [&](long long span) {
+    return static_cast<int32_t>(
+        std::clamp<long long>(day + span, host::Date::kMinDays, host::Date::kMaxDays));
   };
-  cases.push_back({(i / 15) % 2, mask, day, end(i % 15 - 1)});
-  cases.push_back({i % 2, mask, day, end(15 + (i * 37) % 400)});
-  cases.push_back({(i / 2) % 2, mask, day, end((i * 7919) % 20000)});
-  cases.push_back({kAdd, mask, day, i % 23 - 11});
-  cases.push_back({kAdd, mask, day, (i * 104729) % 8001 - 4000});
+  const auto narrow = [](long long v) { return static_cast<int32_t>(v); };
+  cases.push_back({narrow(i / 15 % 2), mask, day, end(i % 15 - 1)});
+  cases.push_back({narrow(i % 2), mask, day, end(15 + i * 37 % 400)});
+  cases.push_back({narrow(i / 2 % 2), mask, day, end(i * 7919 % 20000)});
+  cases.push_back({kAdd, mask, day, narrow(i % 23 - 11)});
+  cases.push_back({kAdd, mask, day, narrow(i * 104729 % 8001 - 4000)});
 }
 
 using BusdayOracle = workdays_test::InFreshDirectory;

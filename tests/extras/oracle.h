@@ -28,7 +28,7 @@ inline std::string RunOracle(const std::string &script, const std::vector<std::s
 template <typename T>
 std::vector<T> Unpack(const std::string &bytes) {
   std::vector<T> values(bytes.size() / sizeof(T));
-  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+  if (!values.empty()) std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
   return values;
 }
 

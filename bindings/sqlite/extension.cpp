@@ -30,7 +30,8 @@ namespace pelmira_sqlite {
 namespace {
 
 // Routines whose answer depends on the holiday file as well as on their arguments.
-constexpr std::string_view kReadsHolidays[] = {"liWorkDays", "ynHolsArray"};
+constexpr std::string_view kReadsHolidays[] = {"liWorkDays", "ynHolsArray", "liWorkDaysMask",
+                                               "daAddWorkDays"};
 
 struct Connection;
 
@@ -123,13 +124,21 @@ int Flags(const pelmira_routine &routine) {
   return SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 }
 
+// The routine at call index `index`: the catalogue's entries, then the extra routines, which
+// pelmira_call_at numbers on after them.
+const pelmira_routine *RoutineAt(int index) {
+  const int count = pelmira_routine_count();
+  return index < count ? pelmira_routine_at(index) : pelmira_extra_at(index - count);
+}
+
 // Registers every function on `db`; SQLITE_OK, or the code of the registration that failed
 // with `error` saying which.
 int Register(sqlite3 *db, Connection &connection, std::string &error) {
-  const int count = pelmira_routine_count();
+  const int count = pelmira_routine_count() + pelmira_extra_count();
+  // Reserved whole: each function's user data points into this vector.
   connection.functions.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const pelmira_routine *routine = pelmira_routine_at(i);
+    const pelmira_routine *routine = RoutineAt(i);
     connection.functions.push_back(
         {&connection, i, routine,
          std::vector<pelmira_value>(static_cast<std::size_t>(routine->nargs))});

@@ -137,8 +137,9 @@ std::vector<pelmira_value> Pool(int type) {
 TEST(Agreement, EveryRoutineOverEveryCombinationOfEdgeValues) {
   SqlConnection sql;
   Client lib;
-  for (int i = 0; i < pelmira_routine_count(); ++i) {
-    const pelmira_routine &r = *pelmira_routine_at(i);
+  const int count = pelmira_routine_count();
+  for (int i = 0; i < count + pelmira_extra_count(); ++i) {
+    const pelmira_routine &r = i < count ? *pelmira_routine_at(i) : *pelmira_extra_at(i - count);
     std::string select = std::string("SELECT ") + r.name + "(";
     for (int a = 0; a < r.nargs; ++a) select += (a ? ", ?" : "?") + std::to_string(a + 1);
     sqlite3_stmt *stmt = nullptr;

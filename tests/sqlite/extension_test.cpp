@@ -18,13 +18,22 @@ using workdays_test::InFreshDirectory;
 using workdays_test::WriteHolidayTable;
 
 bool ReadsHolidays(const std::string &name) {
-  return name == "liWorkDays" || name == "ynHolsArray";
+  return name == "liWorkDays" || name == "ynHolsArray" || name == "liWorkDaysMask" ||
+         name == "daAddWorkDays";
+}
+
+// The catalogue's entries, then the extra routines.
+std::vector<const pelmira_routine *> EveryRoutine() {
+  std::vector<const pelmira_routine *> routines;
+  for (int i = 0; i < pelmira_routine_count(); ++i) routines.push_back(pelmira_routine_at(i));
+  for (int i = 0; i < pelmira_extra_count(); ++i) routines.push_back(pelmira_extra_at(i));
+  return routines;
 }
 
 TEST(Registration, EveryRoutineIsAFunctionOfItsNameAndArgumentCount) {
   SqlConnection sql;
-  for (int i = 0; i < pelmira_routine_count(); ++i) {
-    const pelmira_routine &r = *pelmira_routine_at(i);
+  for (const pelmira_routine *routine : EveryRoutine()) {
+    const pelmira_routine &r = *routine;
     const std::string where =
         " FROM pragma_function_list WHERE name = lower('" + std::string(r.name) + "')";
     EXPECT_EQ(sql.Eval("SELECT count(*)" + where), "INTEGER 1") << r.name;
@@ -59,6 +68,9 @@ TEST(Values, EachTypeInItsSqlForm) {
                          {"daNewMonth('1995-05-31', -1)", "TEXT 1995-04-30"},
                          {"daLastDOQ('1995-05-15', -5)", "TEXT 1994-03-31"},
                          {"atEaster(2025)", "TEXT 2025-04-20"},
+                         {"atEasterOrthodox(2024)", "TEXT 2024-05-05"},
+                         {"siIsoWeek('2021-01-03')", "INTEGER 53"},
+                         {"siIsoYear('2021-01-03')", "INTEGER 2020"},
                          {"daNewMonth('9999-12-31', 1)", "TEXT 10000-01-31"},
                          {"daFirstDOM('10000-01-31')", "TEXT 10000-01-01"},
                          {"daFirstDOY('0001-05-31')", "TEXT 0001-01-01"},

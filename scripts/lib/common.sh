@@ -10,10 +10,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # server shows. help2man writes the man page; dpkg-dev (dpkg-shlibdeps), file (which CPack's
 # Debian generator runs), pkgconf and binutils (readelf) make and check the install and the
 # Debian package. python3-numpy is the oracle that the extra routines' working days are
-# checked against.
+# checked against. The Python module is tested with the system's python3 and numpy, its
+# cluster path with dask's data frames (pandas) on a local distributed cluster.
 packages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev file
-          pkgconf binutils python3-numpy)
+          pkgconf binutils python3 python3-numpy python3-pandas python3-dask
+          python3-distributed)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

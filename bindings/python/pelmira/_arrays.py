@@ -22,7 +22,7 @@ import numpy as np
 from . import _abi, _scalars
 
 # Rows per pelmira_call_rows: the block's arguments and results stay in the core's cache.
-BLOCK_ROWS = 1 << 14
+BLOCK_ROWS = 1 << 16
 
 VALUE = np.dtype({
     "names": ["type", "blank", "date", "time", "number", "smallint", "longint", "logical",

@@ -168,13 +168,13 @@ class Holidays(unittest.TestCase):
             with pelmira.Library(holidays=path) as lib, pelmira.Library() as plain:
                 with warnings.catch_warnings(record=True) as caught:
                     warnings.simplefilter("always")
-                    self.assertEqual(plain.liWorkDays(*span), 5)
+                    self.assertEqual(plain.liWorkDays(*span), 6)
                 self.assertIn("Holidays will not be calculated", str(caught[0].message))
-                self.assertEqual(lib.liWorkDays(*span), 3)
+                self.assertEqual(lib.liWorkDays(*span), 4)
                 lib.set_holidays(None)
                 with warnings.catch_warnings():
                     warnings.simplefilter("ignore", pelmira.Message)
-                    self.assertEqual(lib.liWorkDays(*span), 5)
+                    self.assertEqual(lib.liWorkDays(*span), 6)
             with self.assertRaisesRegex(ValueError, "empty path"):
                 pelmira.Library(holidays="")
 

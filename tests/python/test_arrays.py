@@ -65,7 +65,7 @@ ARRAYS = {
 class ArraysEqualScalars(unittest.TestCase):
     def setUp(self):
         self._folder = support.Folder()
-        self._folder.__enter__()
+        self.folder = self._folder.__enter__()
         warnings.simplefilter("ignore", pelmira.Message)
 
     def tearDown(self):
@@ -147,10 +147,10 @@ class ArraysEqualScalars(unittest.TestCase):
         np.testing.assert_array_equal(got, np.array(["2024-02-29", "2023-12-31"], "M8[D]"))
 
     def test_holiday_file_serves_array_counts(self):
-        folder = self._folder._dir.name
         holidays = [D(2024, 1, 2) + datetime.timedelta(days=7 * k) for k in range(50)]
-        path = support.holiday_file(folder, holidays, "h.db")
-        first, last = dates(2000, "2023-06-01", "2024-06-01"), dates(2000, "2024-06-01", "2025-06-01")
+        path = support.holiday_file(self.folder, holidays, "h.db")
+        first = dates(2000, "2023-06-01", "2024-06-01")
+        last = dates(2000, "2024-06-01", "2025-06-01")
         with pelmira.Library(holidays=path) as lib:
             got = lib.liWorkDays(first, last, True)
             want = [lib.liWorkDays(a, b, True) for a, b in zip(to_python(first), to_python(last))]

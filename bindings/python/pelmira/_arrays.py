@@ -57,7 +57,7 @@ def _ticks(a, name, kind, unit, low, high, what):
     if a.dtype.kind == "O" and kind == "M":
         a = a.astype("M8[D]")
     if a.dtype.kind != kind:
-        raise _kind_error(name, a, f"{'datetime64' if kind == 'M' else 'timedelta64'}")
+        raise _kind_error(name, a, "datetime64" if kind == "M" else "timedelta64")
     ticks = a.astype(f"{kind}8[{unit}]").view(np.int64)
     blank = ticks == _NAT
     _first_outside(name, ticks, blank, low, high, what)

@@ -2,9 +2,9 @@
 
 import ctypes
 import inspect
+import os
 import sys
 import threading
-import os
 import warnings
 
 from . import _abi, _scalars
@@ -46,7 +46,7 @@ class Library:
 
     An opening serves one call at a time: each call holds the opening's lock, so threads that
     share one Library take turns, and threads that want to run at once open one each (the
-    library releases the GIL while it computes). `on_message(kind, title, text)` receives the
+    GIL is released while the library computes). `on_message(kind, title, text)` receives the
     boxes the library shows (Easter's year check, the holiday advisory); an exception it
     raises is raised again by the call that showed the box, once the call has returned.
     """
@@ -92,10 +92,6 @@ class Library:
         with self._calling():
             if _lib.pelmira_set_holidays(self._handle, raw) != _abi.OK:
                 raise ValueError(_lib.pelmira_errmsg(self._handle).decode())
-
-    def call(self, routine, *args):
-        """Calls one routine by name with Python values or numpy arrays."""
-        return getattr(self, routine)(*args)
 
     def _message(self, _context, kind, title, text):
         try:

@@ -16,7 +16,6 @@ results as timedelta64[ns].
 
 import threading
 
-import numpy as np
 import pandas as pd
 import dask.dataframe as dd
 
@@ -40,10 +39,8 @@ def opening(holidays=None):
 def _partition(name, holidays, *args):
     columns = [a.to_numpy() if isinstance(a, pd.Series) else a for a in args]
     index = next(a.index for a in args if isinstance(a, pd.Series))
-    result = getattr(opening(holidays), name)(*columns)
-    if isinstance(result, np.ma.MaskedArray):
-        result = result.astype(float).filled(np.nan)
-    return pd.Series(result, index=index, name=name)
+    # A masked integer result (blank rows) becomes floats with NaN, as pandas makes it.
+    return pd.Series(getattr(opening(holidays), name)(*columns), index=index, name=name)
 
 
 def apply(routine, *args, holidays=None):

@@ -59,6 +59,11 @@ ARRAYS = {
     "tmDTtoCT": (rng.uniform(0, 1440, N), "M"),
     "tmMTtoCT": (np.array([f"{h}:{m:02}" for h, m in zip(rng.integers(0, 24, N),
                                                         rng.integers(0, 60, N))]),),
+    "liWorkDaysMask": (dates(N), dates(N), True, np.array(["1111100", "0101011"] * (N // 2))),
+    "daAddWorkDays": (dates(N), rng.integers(-500, 500, N), "1111100"),
+    "siIsoWeek": (dates(N),),
+    "siIsoYear": (dates(N),),
+    "atEasterOrthodox": (rng.integers(326, 9999, N),),
 }
 
 

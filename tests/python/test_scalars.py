@@ -44,6 +44,12 @@ CASES = [
     ("tmDTtoCT", (13.5, "H")), ("tmDTtoCT", (90.25, "M")), ("tmDTtoCT", (None, "S")),
     ("tmMTtoCT", ("13:30",)), ("tmMTtoCT", ("1330",)), ("tmMTtoCT", ("25:00",)),
     ("ynHolsArray", ()), ("Documentation", ()),
+    ("liWorkDaysMask", (D(2024, 1, 1), D(2024, 2, 1), True, "1111110")),
+    ("liWorkDaysMask", (D(2024, 1, 1), D(2024, 2, 1), False, None)),
+    ("liWorkDaysMask", (D(2024, 1, 1), D(2024, 2, 1), True, "11")),
+    ("daAddWorkDays", (D(2024, 1, 5), 3, "")), ("daAddWorkDays", (D(2024, 1, 6), -1, "0111110")),
+    ("siIsoWeek", (D(2005, 1, 1),)), ("siIsoYear", (D(2005, 1, 1),)),
+    ("atEasterOrthodox", (2025,)), ("atEasterOrthodox", (100,)),
 ]
 
 

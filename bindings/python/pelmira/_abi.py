@@ -96,6 +96,11 @@ def _declare(lib):
     lib.pelmira_call_rows.argtypes = [p, i, vp, ctypes.c_size_t, vp, vp]
     lib.pelmira_call_rows.restype = i
     # A library older than the holiday file per opening lacks it; Library.set_holidays says so.
+    if hasattr(lib, "pelmira_extra_count"):
+        lib.pelmira_extra_count.argtypes = []
+        lib.pelmira_extra_count.restype = i
+        lib.pelmira_extra_at.argtypes = [i]
+        lib.pelmira_extra_at.restype = ctypes.POINTER(_Routine)
     if hasattr(lib, "pelmira_set_holidays"):
         lib.pelmira_set_holidays.argtypes = [p, ctypes.c_char_p]
         lib.pelmira_set_holidays.restype = i
@@ -120,5 +125,10 @@ class Routine:
 
 
 def catalogue(lib):
-    return tuple(Routine(k, lib.pelmira_routine_at(k).contents)
-                 for k in range(lib.pelmira_routine_count()))
+    """The catalogue's routines, then the extra routines, whose indexes count on after it."""
+    count = lib.pelmira_routine_count()
+    routines = [Routine(k, lib.pelmira_routine_at(k).contents) for k in range(count)]
+    if hasattr(lib, "pelmira_extra_count"):
+        routines += [Routine(count + k, lib.pelmira_extra_at(k).contents)
+                     for k in range(lib.pelmira_extra_count())]
+    return tuple(routines)

@@ -1,7 +1,7 @@
 """pelmira: the Pelmira date and time routines from Python, over the C ABI through ctypes.
 
-Every routine of the library's catalogue is a function of this module, under its own name
-and with its own argument names:
+Every routine of the library's catalogue, and every extra routine, is a function of this module
+under its own name and with its own argument names:
 
     >>> import datetime, pelmira
     >>> pelmira.daNewMonth(datetime.date(1995, 5, 31), -1)

@@ -29,8 +29,15 @@ std::string ModulePath(std::string_view path) {
 }
 
 bool PelmiraModule::Load(std::string_view path, std::string &error) {
+  return LoadFile(ModulePath(path), error);
+}
+
+bool PelmiraModule::LoadBySystemSearch(std::string_view name, std::string &error) {
+  return LoadFile(std::string(name), error);
+}
+
+bool PelmiraModule::LoadFile(const std::string &file, std::string &error) {
   Unload();
-  const std::string file = ModulePath(path);
   void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char *why = dlerror();

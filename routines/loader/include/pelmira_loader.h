@@ -59,6 +59,9 @@ class PelmiraModule {
   // ./x.so: it has no pelmira_call (is it the Pelmira library?)". A module already loaded is
   // unloaded first.
   bool Load(std::string_view path, std::string &error);
+  // Loads `name` ("libpelmira.so.1") as the system's own search finds it: LD_LIBRARY_PATH,
+  // the run path, ld.so.cache and the default directories; otherwise as Load.
+  bool LoadBySystemSearch(std::string_view name, std::string &error);
   bool loaded() const { return handle_ != nullptr; }
   // Valid while loaded.
   const EntryPoints &entries() const { return entries_; }
@@ -66,6 +69,8 @@ class PelmiraModule {
   void Unload();
 
  private:
+  bool LoadFile(const std::string &file, std::string &error);
+
   void *handle_ = nullptr;
   EntryPoints entries_{};
 };

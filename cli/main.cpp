@@ -57,7 +57,10 @@ constexpr const char *kHelp =
     "                  wrote. Default: SYCFHOLS.DB in the working directory.\n"
     "  --library PATH  the library to open; a PATH without a \"/\" is a file in the working\n"
     "                  directory. Without it: $PELMIRA_LIBRARY, else libpelmira.so.1 or\n"
-    "                  libpelmira.so beside this program, else in ../lib from it.\n"
+    "                  libpelmira.so beside this program, in ../lib from it, in the install\n"
+    "                  library directory " MERIDANE_INSTALL_FULL_LIBDIR
+    ",\n"
+    "                  else libpelmira.so.1 as the system's library search finds it.\n"
     "  holidays        write (import) and read (list) the holiday table, by default\n"
     "                  SYCFHOLS.DB in the working directory\n"
     "  --version       this program's version, then the version and file of the library\n"
@@ -77,8 +80,10 @@ int UsageError(const std::string &message) {
 
 // Loads the library, or says on standard error why it cannot.
 bool Load(std::string_view library, pelmira_loader::PelmiraModule &module) {
+  static constexpr cli::InstallPlaces kInstalled{MERIDANE_LIBDIR_FROM_BINDIR,
+                                                 MERIDANE_INSTALL_FULL_LIBDIR};
   std::string error;
-  if (cli::FindLibrary(library, module, error)) return true;
+  if (cli::FindLibrary(library, kInstalled, module, error)) return true;
   std::fprintf(stderr, "pelmira: %s\n", cli::ShowControls(error).c_str());
   return false;
 }

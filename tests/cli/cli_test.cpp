@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -546,13 +547,55 @@ TEST(FindingTheLibrary, LooksBesideTheProgramThenInLibBesideItsFolder) {
   EXPECT_EQ(beside.out, "1\n");
 }
 
+TEST(FindingTheLibrary, TriesEachPlaceInTurn) {
+  // A program built to be installed with its library in ../lib/placed-arch, or at
+  // PELMIRA_PLACED_LIBDIR; a stand-in in every place, taken away one by one.
+  ScratchDir dir;
+  fs::create_directories(dir.path() / "bin");
+  const fs::path program = dir.path() / "bin" / "pelmira";
+  fs::copy_file(PELMIRA_PLACED_CLI, program);
+  const fs::path installed = PELMIRA_PLACED_LIBDIR;
+  fs::create_directories(installed);
+  fs::remove(installed / "libpelmira.so.1");
+  const std::vector<fs::path> places = {
+      dir.path() / "bin/libpelmira.so.1", dir.path() / "lib/libpelmira.so",
+      dir.path() / "lib/placed-arch/libpelmira.so.1", installed / "libpelmira.so.1",
+      dir.path() / "system/libpelmira.so.1"};
+  for (const fs::path &place : places) {
+    fs::create_directories(place.parent_path());
+    fs::create_symlink(PELMIRA_FAKE_LIBRARY, place);
+  }
+  const std::string search = "LD_LIBRARY_PATH=" + (dir.path() / "system").string();
+  // The file the program loaded, as its --version names it.
+  const auto loaded = [&](Args args, std::optional<std::string> env = std::nullopt) {
+    args.insert(args.begin(), {search, program.string()});
+    args.push_back("--version");
+    const Outcome o = RunProgram("/usr/bin/env", args, {.library_env = env});
+    const std::size_t open = o.out.find('('), close = o.out.find(" has no");
+    return open == std::string::npos || close == std::string::npos
+               ? "(nothing: " + o.err + ")"
+               : o.out.substr(open + 1, close - open - 1);
+  };
+  const std::string option = (dir.path() / "option.so").string();
+  const std::string env = (dir.path() / "env.so").string();
+  fs::create_symlink(PELMIRA_FAKE_LIBRARY, option);
+  fs::create_symlink(PELMIRA_FAKE_LIBRARY, env);
+  EXPECT_EQ(loaded({"--library", option}, env), option);
+  EXPECT_EQ(loaded({}, env), env);
+  for (const fs::path &place : places) {
+    EXPECT_EQ(loaded({}), place.string());
+    fs::remove(place);
+  }
+  EXPECT_EQ(loaded({}).rfind("(nothing: pelmira: cannot find the library: ", 0), 0u) << loaded({});
+}
+
 TEST(FindingTheLibrary, NoLibraryIsAClearFailure) {
   ScratchDir dir;
   const std::string program = dir.PlaceProgram("bin");
   const Outcome none = RunProgram(program, {"daFirstDOM", "1995-05-31"});
   EXPECT_EQ(none.exit_code, 1) << Describe({"daFirstDOM"}, none);
   EXPECT_NE(none.err.find("neither libpelmira.so.1 nor libpelmira.so is in " +
-                          (dir.path() / "bin").string() + " or " + (dir.path() / "lib").string()),
+                          (dir.path() / "bin").string() + ", " + (dir.path() / "lib").string()),
             std::string::npos)
       << none.err;
 

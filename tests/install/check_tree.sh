@@ -36,15 +36,12 @@ expect_runpath "$lib/libpelmira_sqlite.so"
 grep -q "#define PELMIRA_VERSION \"$version\"" "$top/$includedir/pelmira_version.h" ||
   fail "pelmira_version.h does not carry $version"
 
-# The command line: until its library search knows LIBDIR, a library outside ../lib is named.
+# The command line finds the library in LIBDIR, here as from its own directory.
 pelmira=$top/$bindir/pelmira
-env=()
-[ -e "$top/$bindir/../lib/libpelmira.so.$soversion" ] ||
-  env=(PELMIRA_LIBRARY="$lib/libpelmira.so.$soversion")
-easter=$(env "${env[@]}" "$pelmira" atEaster 2025)
+easter=$(env -u PELMIRA_LIBRARY "$pelmira" atEaster 2025)
 [ "$easter" = 2025-04-20 ] || fail "pelmira atEaster 2025 gave \"$easter\""
-version_text=$(env "${env[@]}" "$pelmira" --version)
-[[ $version_text == "pelmira $version"$'\n'"libpelmira $version ("*"libpelmira.so.$soversion)" ]] ||
+version_text=$(env -u PELMIRA_LIBRARY "$pelmira" --version)
+[[ $version_text == "pelmira $version"$'\n'"libpelmira $version ($lib/libpelmira.so.$soversion)" ]] ||
   fail "pelmira --version said: $version_text"
 for page in $extras; do
   [[ $page == */man1/pelmira.1.gz ]] || continue

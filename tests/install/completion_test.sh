@@ -7,7 +7,7 @@ top=$2$3
 source "$top/$datadir/bash-completion/completions/pelmira"
 pelmira=$top/$bindir/pelmira
 library=$top/$libdir/libpelmira.so.$soversion
-[ -e "$top/$bindir/../lib/libpelmira.so.$soversion" ] || export PELMIRA_LIBRARY=$library
+unset PELMIRA_LIBRARY  # the program finds the installed library itself
 
 failures=0
 # expect LINE WORD...: completing LINE (the cursor at its end) offers exactly the WORDs.

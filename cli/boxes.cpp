@@ -10,8 +10,15 @@ namespace {
 
 void WriteBox(void *context, int, const char *title, const char *text) {
   const auto *target = static_cast<const BoxTarget *>(context);
+  if (target->quiet) return;
   if (target->pending) target->pending->Flush();
-  std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+  title = title ? title : "";
+  text = text ? text : "";
+  // One call, so that unbuffered standard error writes the box at once.
+  if (target->line > 0)
+    std::fprintf(stderr, "line %lld: %s: %s\n", target->line, title, text);
+  else
+    std::fprintf(stderr, "%s: %s\n", title, text);
   if (!target->lib || !target->api->holiday_problem) return;
   if (const char *why = target->api->holiday_problem(target->lib); why && *why)
     std::fprintf(stderr, "pelmira: %s\n", ShowControls(why).c_str());

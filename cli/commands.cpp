@@ -8,15 +8,47 @@
 #include <string>
 #include <vector>
 
+#include "cli/arg_text.h"
 #include "cli/boxes.h"
 #include "cli/catalogue.h"
 #include "cli/control_text.h"
 #include "cli/output.h"
+#include "cli/record_text.h"
 #include "cli/result_text.h"
 
 namespace cli {
 
 namespace {
+
+// ROUTINE<TAB>RESULT TYPE<TAB>ARG NAME<TAB>ARG TYPE<TAB>... for each argument.
+void PutTsvListing(Output &out, const pelmira_routine &routine) {
+  PutTsvField(out, routine.name);
+  out.Put('\t');
+  out.Put(TypeName(routine.result_type));
+  for (int i = 0; i < routine.nargs; ++i) {
+    out.Put('\t');
+    PutTsvField(out, routine.arg_names[i]);
+    out.Put('\t');
+    out.Put(TypeName(routine.arg_types[i]));
+  }
+}
+
+// {"routine":NAME,"result":TYPE,"args":[{"name":NAME,"type":TYPE},...]}
+void PutJsonListing(Output &out, const pelmira_routine &routine) {
+  out.Put("{\"routine\":");
+  PutJsonString(out, routine.name);
+  out.Put(",\"result\":");
+  PutJsonString(out, TypeName(routine.result_type));
+  out.Put(",\"args\":[");
+  for (int i = 0; i < routine.nargs; ++i) {
+    out.Put(i == 0 ? "{\"name\":" : ",{\"name\":");
+    PutJsonString(out, routine.arg_names[i]);
+    out.Put(",\"type\":");
+    PutJsonString(out, TypeName(routine.arg_types[i]));
+    out.Put('}');
+  }
+  out.Put("]}");
+}
 
 int Report(const std::string &message, int status) {
   std::fprintf(stderr, "pelmira: %s\n", ShowControls(message).c_str());
@@ -52,7 +84,7 @@ pelmira *OpenLibrary(const pelmira_loader::EntryPoints &api, const pelmira_host 
   return lib;
 }
 
-int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const char *name,
+int RunOne(const pelmira_loader::EntryPoints &api, const CallOptions &options, const char *name,
            char *const *args, int count) {
   Catalogue catalogue(api);
   const pelmira_routine *routine = catalogue.Find(name);
@@ -64,10 +96,10 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const c
   if (std::string why = ReadArguments(*routine, texts.data(), count, values.data()); !why.empty())
     return Report(why, kExitUsage);
 
-  BoxTarget boxes{nullptr, &api};
+  BoxTarget boxes{.api = &api, .quiet = options.quiet};
   const pelmira_host host = BoxesToStandardError(&boxes);
   std::string error;
-  pelmira *lib = OpenLibrary(api, host, holidays, error);
+  pelmira *lib = OpenLibrary(api, host, options.holidays, error);
   if (!lib) return Report(error, kExitFailed);
   boxes.lib = lib;
   pelmira_value result{};
@@ -77,7 +109,10 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const c
     Output out(STDOUT_FILENO);
     PutValue(out, result, false);
     out.Put('\n');
-    if (!out.Flush()) exit = ReportWriteError(out);
+    if (!out.Flush())
+      exit = ReportWriteError(out);
+    else if (options.strict && result.blank)
+      exit = Report(std::string(routine->name) + ": the result is blank", kExitFailed);
   } else {
     const std::string message =
         *api.errmsg(lib)
@@ -92,18 +127,27 @@ int RunOne(const pelmira_loader::EntryPoints &api, const char *holidays, const c
   return exit;
 }
 
-int RunList(const pelmira_loader::EntryPoints &api) {
+int RunList(const pelmira_loader::EntryPoints &api, Format format) {
   const Catalogue catalogue(api);
   Output out(STDOUT_FILENO);
-  for (const pelmira_routine *routine : catalogue.routines()) {
-    out.Put(Signature(*routine));
+  const auto put = [&](const pelmira_routine &routine) {
+    switch (format) {
+      case Format::kText:
+        out.Put(Signature(routine));
+        break;
+      case Format::kTsv:
+        PutTsvListing(out, routine);
+        break;
+      case Format::kJson:
+        PutJsonListing(out, routine);
+        break;
+    }
     out.Put('\n');
-  }
-  if (!catalogue.extras().empty()) out.Put(kExtrasHeading);
-  for (const pelmira_routine *routine : catalogue.extras()) {
-    out.Put(Signature(*routine));
-    out.Put('\n');
-  }
+  };
+  for (const pelmira_routine *routine : catalogue.routines()) put(*routine);
+  // The records have no heading: the extra routines follow as records of their own.
+  if (!catalogue.extras().empty() && format == Format::kText) out.Put(kExtrasHeading);
+  for (const pelmira_routine *routine : catalogue.extras()) put(*routine);
   return out.Flush() ? kExitDone : ReportWriteError(out);
 }
 

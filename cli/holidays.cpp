@@ -38,7 +38,8 @@ file holding the table SYCFHOLS with the fields HOLDATE, DESCRIPTION and HOLSTAT
                                 falls on a working day, and only those are deducted
                    A first line whose first field begins with a letter is a header and is
                    skipped, and so are empty lines. Each date may occur once. Every bad line
-                   is reported with its number, and then nothing is written.
+                   is reported with its number, and then nothing is written. A FILE.csv
+                   of - reads standard input.
   list             Prints the table in date order, as CSV that import reads back; a
                    control character is written \xHH, and a backslash before xHH \x5C.
 
@@ -65,7 +66,7 @@ std::string ParseCommand(const std::vector<std::string> &args, Command &command)
   bool optionsEnd = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
-    if (optionsEnd || a.empty() || a[0] != '-') {
+    if (optionsEnd || a.empty() || a[0] != '-' || a == "-") {
       words.push_back(a);
     } else if (a == "--") {
       optionsEnd = true;
@@ -108,10 +109,13 @@ constexpr std::size_t kMaxLine = std::size_t{64} << 10;
 // The whole content of the text file `path`; returns why it cannot be read, or "". Reading
 // stops at the first NUL byte and at a line longer than 64 KiB, so that neither a binary file
 // nor an endless one (/dev/zero) is read on.
+// A `path` of "-" reads standard input.
 std::string ReadText(const std::string &path, std::string &content) {
-  std::FILE *f = std::fopen(path.c_str(), "rb");
+  const bool standardInput = path == "-";
+  std::FILE *f = standardInput ? stdin : std::fopen(path.c_str(), "rb");
   if (!f) return std::strerror(errno);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> closer(f, &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> closer(standardInput ? nullptr : f,
+                                                                &std::fclose);
   char buf[65536];
   std::size_t n, lineStart = 0;  // where the line being read starts in `content`
   long line = 1;

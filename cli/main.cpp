@@ -1,9 +1,13 @@
 // pelmira: calls the routines of the Pelmira library from the command line, one at a time
 // or in a batch, and keeps the holiday table.
+#include <getopt.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -18,9 +22,9 @@
 namespace {
 
 constexpr const char *kUsage =
-    "usage: pelmira [--library PATH] [--holidays PATH] ROUTINE [ARG ...]\n"
-    "       pelmira [--library PATH] [--holidays PATH] --batch\n"
-    "       pelmira [--library PATH] --list\n"
+    "usage: pelmira [OPTION ...] ROUTINE [ARG ...]\n"
+    "       pelmira [OPTION ...] --batch [FILE]\n"
+    "       pelmira [--library PATH] [--format=FORMAT] --list\n"
     "       pelmira holidays import FILE.csv [--db PATH]\n"
     "       pelmira holidays list [--db PATH]\n"
     "       pelmira [--library PATH] --version\n"
@@ -38,20 +42,27 @@ constexpr const char *kHelp =
     "  Logical   true or false\n"
     "  String    as given\n"
     "An empty argument ('') is a blank value. Options come before the routine; every word\n"
-    "after it is an argument, so negative numbers need no quoting.\n"
+    "after it is an argument, so negative numbers need no quoting. A long option may be\n"
+    "shortened to any prefix that names it alone (--lis, --form=tsv).\n"
     "\n"
     "Results: Date YYYY-MM-DD; Time HH:MM:SS, with .mmm when the milliseconds are not 0;\n"
     "numbers as the shortest text that reads back to the same value; Logical true or false;\n"
     "String as it is. A blank result, or none, prints an empty line.\n"
     "\n"
-    "  --batch         read ROUTINE<TAB>ARG<TAB>... lines from standard input and write one\n"
-    "                  line for each: the result, or \"error: MESSAGE\". In these lines a line\n"
-    "                  break is written \\n, a carriage return \\r, a backslash \\\\ and\n"
-    "                  another control character \\xHH. A CR before a line's end is dropped.\n"
-    "                  One opening of the library serves all.\n"
+    "  --batch [FILE]  read ROUTINE<TAB>ARG<TAB>... lines from FILE, or standard input when\n"
+    "                  FILE is - or not given, and write one line for each: the result, or\n"
+    "                  \"error: MESSAGE\". In these lines a line break is written \\n, a\n"
+    "                  carriage return \\r, a backslash \\\\ and another control character\n"
+    "                  \\xHH. A CR before a line's end is dropped. One opening of the library\n"
+    "                  serves all.\n"
     "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type;\n"
     "                  then, after an empty line and the heading \"Extra calendar routines:\",\n"
     "                  the extra routines in the same form\n"
+    "  --format=FORMAT how --batch and --list write their lines: text (the default), tsv or\n"
+    "                  json, one record a line (see FORMATS)\n"
+    "  --strict        a blank result fails: exit 1, for one call (its empty line is still\n"
+    "                  printed) and for a batch (the lines are all answered)\n"
+    "  -q, --quiet     show none of the library's boxes\n"
     "  --holidays PATH the holiday table that liWorkDays, ynHolsArray and the extra\n"
     "                  working-day routines read, a file that \"holidays import --db PATH\"\n"
     "                  wrote. Default: SYCFHOLS.DB in the working directory.\n"
@@ -62,16 +73,28 @@ constexpr const char *kHelp =
     ",\n"
     "                  else libpelmira.so.1 as the system's library search finds it.\n"
     "  holidays        write (import) and read (list) the holiday table, by default\n"
-    "                  SYCFHOLS.DB in the working directory\n"
-    "  --version       this program's version, then the version and file of the library\n"
+    "                  SYCFHOLS.DB in the working directory; import - reads standard input\n"
+    "  -V, --version   this program's version, then the version and file of the library\n"
     "                  that it finds\n"
-    "  --help\n"
+    "  -h, --help\n"
     "\n"
-    "Boxes that the library shows are written to standard error as \"Title: text\".\n"
+    "Boxes that the library shows are written to standard error as \"Title: text\"; in a\n"
+    "batch as \"line N: Title: text\", N the number of the input line.\n"
+    "\n"
+    "FORMATS: tsv writes LINE<TAB>STATUS<TAB>VALUE<TAB>ROUTINE<TAB>ARG<TAB>..., the input\n"
+    "line's number and its own fields; STATUS is ok, blank (a blank result) or error, VALUE\n"
+    "the result or the message. A tab in a field is written \\t, a line break \\n, a\n"
+    "carriage return \\r, a backslash \\\\, another control character \\xHH. json writes\n"
+    "{\"line\":N,\"status\":STATUS,\"result\":TEXT,\"routine\":NAME,\"args\":[TEXT,...]},\n"
+    "with \"message\" in place of \"result\" for an error, and \"result\":null for a blank or\n"
+    "no value. --list writes ROUTINE<TAB>RESULT TYPE<TAB>ARG NAME<TAB>ARG TYPE<TAB>... or\n"
+    "{\"routine\":NAME,\"result\":TYPE,\"args\":[{\"name\":NAME,\"type\":TYPE},...]}, the\n"
+    "extra routines after the others, with no heading.\n"
     "\n"
     "Exit status: 0 done; 1 the routine failed (its message on standard error), a batch line\n"
-    "gave an error, the library cannot be opened, or input or output failed; 2 a usage error\n"
-    "(unknown routine or option, wrong count, an argument that cannot be read).\n";
+    "gave an error, a result was blank under --strict, the library cannot be opened, or input\n"
+    "or output failed; 2 a usage error (unknown routine or option, wrong count, an argument\n"
+    "that cannot be read).\n";
 
 int UsageError(const std::string &message) {
   std::fprintf(stderr, "pelmira: %s\n%s", cli::ShowControls(message).c_str(), kUsage);
@@ -88,45 +111,112 @@ bool Load(std::string_view library, pelmira_loader::PelmiraModule &module) {
   return false;
 }
 
+enum Option { kBatch = 256, kList, kFormat, kStrict, kLibrary, kHolidays };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"batch", no_argument, nullptr, kBatch},
+    {"list", no_argument, nullptr, kList},
+    {"format", required_argument, nullptr, kFormat},
+    {"strict", no_argument, nullptr, kStrict},
+    {"library", required_argument, nullptr, kLibrary},
+    {"holidays", required_argument, nullptr, kHolidays},
+    {nullptr, 0, nullptr, 0},
+};
+
+struct FormatName {
+  std::string_view name;
+  cli::Format format;
+};
+constexpr FormatName kFormats[] = {
+    {"text", cli::Format::kText}, {"tsv", cli::Format::kTsv}, {"json", cli::Format::kJson}};
+
+// The long options that `word` ("--li") may stand for, for a usage message.
+std::string Candidates(std::string_view word) {
+  const std::string_view typed = word.substr(2, word.find('=') - 2);
+  std::string names;
+  for (const option &o : kOptions)
+    if (o.name && std::string_view(o.name).starts_with(typed))
+      names += (names.empty() ? "--" : ", --") + std::string(o.name);
+  return names;
+}
+
+// Why getopt_long refused the word it stopped at.
+// getopt_long sets optopt to the option that lacks its value or has one it takes not, to the
+// letter of an unknown short option, and to 0 for an unknown or ambiguous long one, whose
+// word it has passed.
+std::string Refusal(int result, char **argv) {
+  if (result == ':') {
+    // Only long options take a value.
+    const auto *o = std::find_if(std::begin(kOptions), std::end(kOptions) - 1,
+                                 [](const option &o) { return o.val == optopt; });
+    return "--" + std::string(o->name ? o->name : "?") + " needs a " +
+           (optopt == kFormat ? "FORMAT" : "PATH");
+  }
+  if (optopt > 0 && optopt < kBatch)
+    return "unknown option \"-" + std::string(1, static_cast<char>(optopt)) + "\"";
+  const std::string word = argv[optind - 1];
+  const std::string candidates = Candidates(word);
+  if (candidates.find(',') != std::string::npos)
+    return "option \"" + word + "\" is ambiguous: it may be " + candidates;
+  if (optopt != 0) return "option " + candidates + " takes no value";
+  return "unknown option \"" + word + "\"";
+}
+
 int Run(int argc, char **argv) {
   enum class Mode { kCall, kBatch, kList } mode = Mode::kCall;
-  bool version = false;
+  bool version = false, formatGiven = false;
+  cli::CallOptions call;
   std::string_view library;
-  const char *holidays = nullptr;
-  int i = 1;
-  // Options end at the first word that is not one, so that "-1" after a routine is an
+  opterr = 0;  // its messages are written here, with control characters shown
+  // "+": options end at the first word that is not one, so that "-1" after a routine is an
   // argument; no routine name starts with "-".
-  for (; i < argc && argv[i][0] == '-'; ++i) {
-    const std::string_view word = argv[i];
-    if (word == "--") {
-      ++i;
-      break;
-    }
-    if (word == "--help" || word == "-h") {
-      std::fputs(kUsage, stdout);
-      std::fputs(kHelp, stdout);
-      return cli::kExitDone;
-    }
-    if (word == "--version") {
-      version = true;
-      continue;
-    }
-    const Mode chosen = word == "--batch" ? Mode::kBatch : Mode::kList;
-    if (word == "--batch" || word == "--list") {
-      if (mode != Mode::kCall && mode != chosen)
-        return UsageError("--batch and --list exclude each other");
-      mode = chosen;
-    } else if (word == "--library" || word.starts_with("--library=")) {
-      if (word == "--library" && ++i == argc) return UsageError("--library needs a PATH");
-      library = word == "--library" ? std::string_view(argv[i]) : word.substr(10);
-      if (library.empty()) return UsageError("--library needs a PATH");
-    } else if (word == "--holidays" || word.starts_with("--holidays=")) {
-      if (holidays) return UsageError("--holidays is given twice");
-      if (word == "--holidays" && ++i == argc) return UsageError("--holidays needs a PATH");
-      holidays = word == "--holidays" ? argv[i] : argv[i] + 11;
-      if (!*holidays) return UsageError("--holidays needs a PATH");
-    } else {
-      return UsageError("unknown option \"" + std::string(word) + "\"");
+  for (int c; (c = getopt_long(argc, argv, "+:hVq", kOptions, nullptr)) != -1;) {
+    switch (c) {
+      case 'h':
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
+        return cli::kExitDone;
+      case 'V':
+        version = true;
+        break;
+      case 'q':
+        call.quiet = true;
+        break;
+      case kBatch:
+      case kList: {
+        const Mode chosen = c == kBatch ? Mode::kBatch : Mode::kList;
+        if (mode != Mode::kCall && mode != chosen)
+          return UsageError("--batch and --list exclude each other");
+        mode = chosen;
+        break;
+      }
+      case kFormat: {
+        const auto *found = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                         [](const FormatName &f) { return f.name == optarg; });
+        if (found == std::end(kFormats))
+          return UsageError("--format takes text, tsv or json, not \"" + std::string(optarg) +
+                            "\"");
+        call.format = found->format;
+        formatGiven = true;
+        break;
+      }
+      case kStrict:
+        call.strict = true;
+        break;
+      case kLibrary:
+        library = optarg;
+        if (library.empty()) return UsageError("--library needs a PATH");
+        break;
+      case kHolidays:
+        if (call.holidays) return UsageError("--holidays is given twice");
+        call.holidays = optarg;
+        if (!*call.holidays) return UsageError("--holidays needs a PATH");
+        break;
+      default:
+        return UsageError(Refusal(c, argv));
     }
   }
   pelmira_loader::PelmiraModule module;
@@ -134,32 +224,35 @@ int Run(int argc, char **argv) {
     std::puts("pelmira " MERIDANE_VERSION);
     return Load(library, module) ? cli::PrintLibraryVersion(module.entries()) : cli::kExitFailed;
   }
-  char *const *words = argv + i;
-  const int count = argc - i;
+  char *const *words = argv + optind;
+  const int count = argc - optind;
 
   const bool tool = mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "holidays";
-  if (holidays && (tool || mode == Mode::kList))
+  if (call.holidays && (tool || mode == Mode::kList))
     return UsageError(
         "--holidays is for routine calls and --batch; holidays import and list "
         "take --db PATH");
+  if (formatGiven && mode == Mode::kCall) return UsageError("--format is for --batch and --list");
   if (tool) return cli::RunHolidays(std::vector<std::string>(words + 1, words + count));
   if (mode == Mode::kCall && count == 0)
     return UsageError("name a routine, or give --batch or --list");
-  if (mode != Mode::kCall && count > 0)
-    return UsageError(std::string(mode == Mode::kBatch ? "--batch" : "--list") +
-                      " takes no routine, but \"" + words[0] + "\" follows it");
+  if (mode == Mode::kList && count > 0)
+    return UsageError(std::string("--list takes no routine, but \"") + words[0] + "\" follows it");
+  if (mode == Mode::kBatch && count > 1)
+    return UsageError(std::string("--batch reads one FILE, but \"") + words[1] +
+                      "\" follows it; options come before FILE");
 
   if (!Load(library, module)) return cli::kExitFailed;
   const pelmira_loader::EntryPoints &api = module.entries();
   switch (mode) {
     case Mode::kBatch:
-      return cli::RunBatch(api, holidays);
+      return cli::RunBatch(api, call, count == 1 ? words[0] : "-");
     case Mode::kList:
-      return cli::RunList(api);
+      return cli::RunList(api, call.format);
     case Mode::kCall:
       break;
   }
-  return cli::RunOne(api, holidays, words[0], words + 1, count - 1);
+  return cli::RunOne(api, call, words[0], words + 1, count - 1);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(OneCall, HolidayAdvisoryIsFollowedByItsReason) {
                                    .directory = dir.path()});
   EXPECT_EQ(text.out, "21\n");
   EXPECT_EQ(text.err,
-            "Advisory Notice: Holidays will not be calculated.\n"
+            "line 1: Advisory Notice: Holidays will not be calculated.\n"
             "pelmira: SYCFHOLS.DB is not a holiday table: it is not an SQLite database\n");
 }
 
@@ -216,7 +216,8 @@ TEST(UsageErrors, SayWhatIsWrongAndExitTwo) {
       {{}, {"name a routine", "usage: pelmira"}},
       {{"--frobnicate"}, {"unknown option \"--frobnicate\""}},
       {{"--library"}, {"--library needs a PATH"}},
-      {{"--batch", "daFirstDOM"}, {"--batch takes no routine"}},
+      {{"--batch", "a.txt", "b.txt"}, {"--batch reads one FILE, but \"b.txt\" follows it"}},
+      {{"--list", "daFirstDOM"}, {"--list takes no routine"}},
       {{"--list", "--batch"}, {"exclude each other"}},
       {{"--holidays"}, {"--holidays needs a PATH"}},
       {{"--holidays=", "ynHolsArray"}, {"--holidays needs a PATH"}},
@@ -360,11 +361,11 @@ TEST(Batch, AnswersEachLineBeforeTheNextArrives) {
   EXPECT_EQ(batch.ReadLine(10'000), "1");
 }
 
-TEST(Batch, BoxesGoToStandardError) {
+TEST(Batch, BoxesGoToStandardErrorWithTheirLineNumber) {
   const Outcome o = Fake({"--batch"}, "showBox\tAdvice\tno holidays\nshowBox\tA\tB\n");
   EXPECT_EQ(o.exit_code, 0) << o.err;
   EXPECT_EQ(o.out, "true\ntrue\n");
-  EXPECT_EQ(o.err, "Advice: no holidays\nA: B\n");
+  EXPECT_EQ(o.err, "line 1: Advice: no holidays\nline 2: A: B\n");
 }
 
 TEST(Batch, LinesAcrossBlockBoundariesAndLongerThanABlock) {
@@ -618,9 +619,8 @@ TEST(HelpAndVersion, DescribeTheProgram) {
   const Outcome help = Real({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.err, "");
-  for (const char *s :
-       {"usage: pelmira [--library PATH] [--holidays PATH] ROUTINE [ARG ...]", "--batch", "--list",
-        "--holidays PATH", "PELMIRA_LIBRARY", "../lib", "holidays", "Exit status"})
+  for (const char *s : {"usage: pelmira [OPTION ...] ROUTINE [ARG ...]", "--batch", "--list",
+                        "--holidays PATH", "PELMIRA_LIBRARY", "../lib", "holidays", "Exit status"})
     EXPECT_NE(help.out.find(s), std::string::npos) << "missing: " << s << "\n" << help.out;
 }
 

@@ -30,6 +30,11 @@ expect "daFirstDO" daFirstDOM daFirstDOQ daFirstDOY
 expect "--li" --list --library
 expect "--library $library --b" --batch
 expect "--library=$library daLastDOY" daLastDOY
+expect "--str" --strict
+expect "--batch --q" --quiet
+expect "-" $("$pelmira" --help | awk '/^  -/ {
+  for (i = 1; i <= NF && $i ~ /^-/; i++) { sub(/,$/, "", $i); sub(/=.*/, "=", $i); print $i }
+}')
 expect "ho" holidays
 expect "holidays " import list
 expect "holidays import data.csv --" --db

@@ -137,6 +137,7 @@ constexpr FormatName kFormats[] = {
 std::string Candidates(std::string_view word) {
   const std::string_view typed = word.substr(2, word.find('=') - 2);
   std::string names;
+  if (typed.empty()) return names;  // "--=x" names no option
   for (const option &o : kOptions)
     if (o.name && std::string_view(o.name).starts_with(typed))
       names += (names.empty() ? "--" : ", --") + std::string(o.name);

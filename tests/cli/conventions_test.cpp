@@ -60,6 +60,7 @@ TEST(Options, EachSpellingDoesWhatItSays) {
       {{"-x"}, "", 2, "", "pelmira: unknown option \"-x\""},
       {{"--strict", "-xq"}, "", 2, "", "pelmira: unknown option \"-x\""},
       {{"--lib"}, "", 2, "", "pelmira: --library needs a PATH"},
+      {{"--=x"}, "", 2, "", "pelmira: unknown option \"--=x\""},
       {{"-V"}, "", 0, version + "libpelmira ", ""},
       {{"--vers"}, "", 0, version + "libpelmira ", ""},
       {{"-h"}, "", 0, "usage: pelmira", ""},

@@ -69,12 +69,24 @@ WholeReading ReadWhole(std::string_view text, long long least, long long most) {
   const std::string_view digits = in.TakeDigits();
   WholeReading r;
   if (digits.empty() || !in.AtEnd()) return r;
-  // Digits stop counting past kCap, far beyond every range read here, before they overflow.
-  constexpr long long kCap = 100'000'000'000'000'000;
-  long long value = 0;
-  for (char c : digits)
-    if (value < kCap) value = value * 10 + (c - '0');  // < 10 * kCap
-  r.value = negative ? -value : value;
+  // The magnitude stops growing once it passes every long long, before it overflows, so
+  // that any number of digits reads and the full range of a long long reads exactly.
+  constexpr unsigned long long kLeastMagnitude = 1ULL << 63;  // of LLONG_MIN
+  unsigned long long magnitude = 0;
+  bool beyond = false;
+  for (char c : digits) {
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (magnitude > (kLeastMagnitude - digit) / 10) {
+      beyond = true;
+      break;
+    }
+    magnitude = magnitude * 10 + digit;
+  }
+  if (beyond || (!negative && magnitude == kLeastMagnitude)) {
+    r.fault = WholeFault::kOutOfRange;
+    return r;
+  }
+  r.value = static_cast<long long>(negative ? 0 - magnitude : magnitude);
   r.fault = r.value < least || r.value > most ? WholeFault::kOutOfRange : WholeFault::kNone;
   return r;
 }

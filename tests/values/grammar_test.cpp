@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -188,6 +189,12 @@ TEST(ReadWhole, KeepsToItsRangeWithoutOverflow) {
       {"40000", -32768, 32767, kOutOfRange},
       {"99999999999999999999999", INT32_MIN, INT32_MAX, kOutOfRange},
       {"-99999999999999999999999", INT32_MIN, INT32_MAX, kOutOfRange},
+      // Every long long, the nineteen-digit ones included, reads exactly.
+      {"4194582112859469366", LLONG_MIN, LLONG_MAX, kNone, 4194582112859469366},
+      {"9223372036854775807", LLONG_MIN, LLONG_MAX, kNone, LLONG_MAX},
+      {"-9223372036854775808", LLONG_MIN, LLONG_MAX, kNone, LLONG_MIN},
+      {"9223372036854775808", LLONG_MIN, LLONG_MAX, kOutOfRange},
+      {"-9223372036854775809", LLONG_MIN, LLONG_MAX, kOutOfRange},
       {"1.5", -32768, 32767, kShape},
       {"+-1", -32768, 32767, kShape},
       {"", -32768, 32767, kShape},

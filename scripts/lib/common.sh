@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${MERIDANE_JOBS:-$(nproc 2>/dev/null || echo 2)}  # MERIDANE_JOBS=6 on a shared machine
 
 # Debian packages the build and the tests need. fonts-dejavu-core gives Qt a font on machines
 # without a desktop; xauth and xvfb let the workbench be looked at on a machine with no
@@ -11,11 +11,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Debian generator runs), pkgconf and binutils (readelf) make and check the install and the
 # Debian package. python3-numpy is the oracle that the extra routines' working days are
 # checked against. The Python module is tested with the system's python3 and numpy, its
-# cluster path with dask's data frames (pandas) on a local distributed cluster.
+# cluster path with dask's data frames (pandas) on a local distributed cluster. clang and its
+# runtime libraries build the fuzz targets (scripts/fuzz).
 packages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev file
           pkgconf binutils python3 python3-numpy python3-pandas python3-dask
-          python3-distributed)
+          python3-distributed clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,23 @@
+# What each fuzz target links, for the fuzz build and for the replay test alike.
+function(meridane_fuzz_links target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  get_filename_component(family ${target} NAME)
+  string(REGEX REPLACE "_(fuzz|replay)$" "" family ${family})
+  if(family STREQUAL "values")
+    target_link_libraries(${target} PRIVATE pelmira_values)
+  elseif(family STREQUAL "call")
+    target_link_libraries(${target} PRIVATE pelmira)
+  elseif(family STREQUAL "ini")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/frontend/orlavo_ini.cpp)
+    target_link_libraries(${target} PRIVATE pelmira_values)
+  elseif(family STREQUAL "cli_args")
+    target_link_libraries(${target} PRIVATE pelmira_cli_core)
+  elseif(family STREQUAL "batch")
+    target_link_libraries(${target} PRIVATE pelmira_cli_core pelmira)
+  elseif(family MATCHES "^holiday_")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cli/holiday_table.cpp
+                                     ${PROJECT_SOURCE_DIR}/cli/import_files.cpp
+                                     ${PROJECT_SOURCE_DIR}/cli/csv.cpp)
+    target_link_libraries(${target} PRIVATE pelmira_cli_core pelmira SQLite::SQLite3)
+  endif()
+endfunction()

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Require(saved >= 0);
   Redirect(STDIN_FILENO, data, size);
   Redirect(STDOUT_FILENO, nullptr, 0);
-  const int exit = cli::RunBatch(kLinked, nullptr);
+  const int exit = cli::RunBatch(kLinked, cli::CallOptions{}, "-");
   const off_t written = lseek(STDOUT_FILENO, 0, SEEK_END);
   Require(written >= 0);
   std::string out(static_cast<size_t>(written), '\0');

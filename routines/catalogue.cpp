@@ -113,8 +113,9 @@ constexpr bool ArgumentsFit(const pelmira_value *args) {
 // The row loop is made once per routine, so that the type checks compare with constants and
 // the routine is inlined into it: a row costs little more than the routine's own work.
 template <auto F>
-int InvokeRows(Opening &lib, const pelmira_routine &r, const pelmira_value *args, std::size_t nrows,
-               pelmira_value *results, int *statuses) {
+int InvokeRows(Opening &lib, const CatalogueEntry &entry, const pelmira_value *args,
+               std::size_t nrows, pelmira_value *results, int *statuses) {
+  const pelmira_routine &r = entry.routine;
   constexpr std::size_t n = kArity<F>;
   constexpr bool kText = std::is_same_v<typename SignatureOf<F>::Result, String>;
   // Each row's text lives beside the others until the opening's next call.
@@ -138,7 +139,7 @@ int InvokeRows(Opening &lib, const pelmira_routine &r, const pelmira_value *args
       continue;
     }
     try {
-      RefuseUndefinedBlanks(r, rowArgs);
+      RefuseUndefinedBlanks(r, entry.refused_blanks, rowArgs);
       std::string &text = kText ? lib.row_texts[row] : lib.result_text;
       if (InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{}))
         statuses[row] = PELMIRA_OK;
@@ -164,13 +165,14 @@ template <auto F, std::size_t N>
 constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
   static_assert(N == kArity<F>, "one argument name per argument");
   return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
+          RefusedBlankMask(argNames),
           &Invoke<F>,
           &InvokeRows<F>};
 }
 template <auto F>
 constexpr CatalogueEntry Entry(const char *name) {
   static_assert(kArity<F> == 0);
-  return {{name, ResultType<F>(), 0, nullptr, nullptr}, &Invoke<F>, &InvokeRows<F>};
+  return {{name, ResultType<F>(), 0, nullptr, nullptr}, 0, &Invoke<F>, &InvokeRows<F>};
 }
 
 // Argument names, shared by the routines that take the same arguments.

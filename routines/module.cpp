@@ -40,7 +40,7 @@ int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, i
     return PELMIRA_BAD_ARGUMENTS;
   }
   try {
-    routines::RefuseUndefinedBlanks(entry.routine, args);
+    routines::RefuseUndefinedBlanks(entry.routine, entry.refused_blanks, args);
     if (entry.invoke(*lib, args, result)) return PELMIRA_OK;
     lib->errmsg.assign(entry.routine.name).append(": ").append(lib->refusal_text);
   } catch (...) {
@@ -130,7 +130,7 @@ int pelmira_call_rows(pelmira *lib, int index, const pelmira_value *args, size_t
       lib->errmsg = "pelmira_call_rows: a null opening, results or statuses, or missing arguments";
       return PELMIRA_MISUSE;
     }
-    return entry->invoke_rows(*lib, entry->routine, args, nrows, results, statuses);
+    return entry->invoke_rows(*lib, *entry, args, nrows, results, statuses);
   });
 }
 

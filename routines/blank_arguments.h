@@ -66,12 +66,4 @@ std::string NoValueGiven(const char *kind, const char *argName, const char *hint
 // Throws host::Failure with NoValueGiven for argument i of `routine`, a blank it refuses.
 [[noreturn]] void RefuseBlank(const pelmira_routine &routine, int i);
 
-// Throws as RefuseBlank for the first blank argument of `routine` whose bit is set in
-// `refused` (RefusedBlankMask of its names); `args` fit the routine's declaration.
-inline void RefuseUndefinedBlanks(const pelmira_routine &routine, unsigned refused,
-                                  const pelmira_value *args) {
-  for (int i = 0; i < routine.nargs; ++i)
-    if (args[i].blank && (refused >> i & 1u)) RefuseBlank(routine, i);
-}
-
 }  // namespace routines

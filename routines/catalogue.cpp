@@ -99,15 +99,40 @@ bool InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelm
 }
 
 template <auto F>
-bool Invoke(Opening &lib, const pelmira_value *args, pelmira_value *result) {
-  return InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{});
-}
-
-template <auto F>
 constexpr bool ArgumentsFit(const pelmira_value *args) {
   for (std::size_t i = 0; i < kArity<F>; ++i)
     if (args[i].type != kArgTypes<F>[i]) return false;
   return true;
+}
+
+// Throws as RefuseBlank for the first blank argument that `entry` refuses; `args` fit F.
+template <auto F>
+void RefuseUndefinedBlanks(const CatalogueEntry &entry, const pelmira_value *args) {
+  for (std::size_t i = 0; i < kArity<F>; ++i)
+    if (args[i].blank && (entry.refused_blanks >> i & 1u))
+      RefuseBlank(entry.routine, static_cast<int>(i));
+}
+
+// A call is made once per routine, like the row loop below, so that its checks compare with
+// constants and the routine is inlined into it.
+template <auto F>
+int Call(Opening &lib, const CatalogueEntry &entry, const pelmira_value *args, int nargs,
+         pelmira_value *result) {
+  const pelmira_routine &r = entry.routine;
+  if (nargs != static_cast<int>(kArity<F>) || !ArgumentsFit<F>(args)) {
+    lib.errmsg = CheckArguments(r, args, nargs);
+    return PELMIRA_BAD_ARGUMENTS;
+  }
+  try {
+    RefuseUndefinedBlanks<F>(entry, args);
+    if (InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{}))
+      return PELMIRA_OK;
+    lib.errmsg.assign(r.name).append(": ").append(lib.refusal_text);
+  } catch (...) {
+    lib.errmsg = FailureMessage(r.name);
+  }
+  *result = kNoResult;
+  return PELMIRA_FAILED;
 }
 
 // The row loop is made once per routine, so that the type checks compare with constants and
@@ -139,7 +164,7 @@ int InvokeRows(Opening &lib, const CatalogueEntry &entry, const pelmira_value *a
       continue;
     }
     try {
-      RefuseUndefinedBlanks(r, entry.refused_blanks, rowArgs);
+      RefuseUndefinedBlanks<F>(entry, rowArgs);
       std::string &text = kText ? lib.row_texts[row] : lib.result_text;
       if (InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{}))
         statuses[row] = PELMIRA_OK;
@@ -166,13 +191,13 @@ constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N
   static_assert(N == kArity<F>, "one argument name per argument");
   return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
           RefusedBlankMask(argNames),
-          &Invoke<F>,
+          &Call<F>,
           &InvokeRows<F>};
 }
 template <auto F>
 constexpr CatalogueEntry Entry(const char *name) {
   static_assert(kArity<F> == 0);
-  return {{name, ResultType<F>(), 0, nullptr, nullptr}, 0, &Invoke<F>, &InvokeRows<F>};
+  return {{name, ResultType<F>(), 0, nullptr, nullptr}, 0, &Call<F>, &InvokeRows<F>};
 }
 
 // Argument names, shared by the routines that take the same arguments.

@@ -17,10 +17,11 @@ struct CatalogueEntry {
   pelmira_routine routine;
   // The arguments that may not be blank (RefusedBlankMask of the routine's names).
   unsigned refused_blanks;
-  // Calls the routine with arguments already checked against `routine`. False when the
-  // routine refused (host::Outcome), its reason then in lib.refusal_text; throws
-  // host::Failure when a failure escaped it.
-  bool (*invoke)(Opening &lib, const pelmira_value *args, pelmira_value *result);
+  // Calls the routine of `entry` (this one) with `nargs` arguments, checking them first, and
+  // sets the result. Returns PELMIRA_OK, or the failure's status with its message in
+  // lib.errmsg and kNoResult for the result.
+  int (*call)(Opening &lib, const CatalogueEntry &entry, const pelmira_value *args, int nargs,
+              pelmira_value *result);
   // Calls the routine of `entry` (this one) on each of `nrows` rows of nargs arguments,
   // checking every row, and sets each row's result and status; a failed row gets kNoResult.
   // Returns the status of the first row that failed, its message in lib.errmsg, or

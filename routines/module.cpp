@@ -3,7 +3,6 @@
 #include <string>
 
 #include "pelmira.h"
-#include "routines/blank_arguments.h"
 #include "routines/catalogue.h"
 #include "routines/opening.h"
 
@@ -22,32 +21,6 @@ const CatalogueEntry *EntryAt(pelmira *lib, int index) {
     return &routines::CatalogueAt(index);
   lib->errmsg = "no routine at index " + std::to_string(index);
   return nullptr;
-}
-
-// True when the arguments fit the declaration; CheckArguments says why not.
-bool Fit(const pelmira_routine &r, const pelmira_value *args, int nargs) {
-  if (nargs != r.nargs) return false;
-  for (int i = 0; i < nargs; ++i)
-    if (args[i].type != r.arg_types[i]) return false;
-  return true;
-}
-
-// pelmira_call and pelmira_call_at once the routine is found.
-int Call(pelmira *lib, const CatalogueEntry &entry, const pelmira_value *args, int nargs,
-         pelmira_value *result) {
-  if (!Fit(entry.routine, args, nargs)) {
-    lib->errmsg = routines::CheckArguments(entry.routine, args, nargs);
-    return PELMIRA_BAD_ARGUMENTS;
-  }
-  try {
-    routines::RefuseUndefinedBlanks(entry.routine, entry.refused_blanks, args);
-    if (entry.invoke(*lib, args, result)) return PELMIRA_OK;
-    lib->errmsg.assign(entry.routine.name).append(": ").append(lib->refusal_text);
-  } catch (...) {
-    lib->errmsg = routines::FailureMessage(entry.routine.name);
-  }
-  *result = kNoResult;
-  return PELMIRA_FAILED;
 }
 
 // Runs the entry point's `body` on the opening `lib`. What escapes it can only be a failure to
@@ -96,7 +69,8 @@ int pelmira_call(pelmira *lib, const char *routine, const pelmira_value *args, i
       lib->errmsg = std::string("no routine named \"") + routine + "\"";
       return PELMIRA_UNKNOWN_ROUTINE;
     }
-    return Call(lib, routines::CatalogueAt(index), args, nargs, result);
+    const CatalogueEntry &entry = routines::CatalogueAt(index);
+    return entry.call(*lib, entry, args, nargs, result);
   });
 }
 
@@ -113,7 +87,7 @@ int pelmira_call_at(pelmira *lib, int index, const pelmira_value *args, int narg
     }
     const CatalogueEntry *entry = EntryAt(lib, index);
     if (!entry) return PELMIRA_UNKNOWN_ROUTINE;
-    return Call(lib, *entry, args, nargs, result);
+    return entry->call(*lib, *entry, args, nargs, result);
   });
 }
 

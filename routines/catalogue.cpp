@@ -321,6 +321,30 @@ constexpr auto kBySlot = [] {
   return slots;
 }();
 
+// Every name is 8 to 16 bytes long, so that its first eight bytes and its last eight cover it:
+// a comparison is two words, without a call to memcmp.
+constexpr std::size_t kShortestName = 8, kLongestName = 16;
+static_assert(
+    [] {
+      for (int i = 0; i < kIndexes; ++i) {
+        const std::size_t n = std::string_view(EntryAt(i).routine.name).size();
+        if (n < kShortestName || n > kLongestName) return false;
+      }
+      return true;
+    }(),
+    "a routine name outside 8 to 16 bytes; compare it with memcmp");
+
+// True when the `size` bytes at `a` and at `b` are the same; size is kShortestName to
+// kLongestName.
+bool SameName(const char *a, const char *b, std::size_t size) {
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, a + size - 8, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, b + size - 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 const char *TypeName(int type) {
   const char *name = pelmira_type_name(type);
   return name ? name : "unknown";
@@ -329,10 +353,10 @@ const char *TypeName(int type) {
 }  // namespace
 
 int RoutineIndex(std::string_view name) {
-  if (name.size() < 3) return -1;
+  if (name.size() < kShortestName || name.size() > kLongestName) return -1;
   const Slotted slot = kBySlot[Slot(name, kMultiplier)];
   if (slot.index < 0 || slot.length != name.size() ||
-      std::memcmp(name.data(), EntryAt(slot.index).routine.name, name.size()) != 0)
+      !SameName(name.data(), EntryAt(slot.index).routine.name, name.size()))
     return -1;
   return slot.index;
 }

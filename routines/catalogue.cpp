@@ -13,6 +13,7 @@
 #include "routines/abi_values.h"
 #include "routines/blank_arguments.h"
 #include "routines/extras/extras.h"
+#include "routines/routine_docs.h"
 #include "routines/routines.h"
 
 namespace routines {
@@ -186,18 +187,41 @@ constexpr int ResultType() {
     return Abi<R>::kType;
 }
 
+constexpr struct pelmira_routine_doc Documented(const docs::Help &help,
+                                                const pelmira_argument_doc *args) {
+  return {help.summary, help.result,    help.failures, help.details,
+          args,         help.nexamples, help.examples};
+}
+
 template <auto F, std::size_t N>
-constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
+constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N],
+                               const docs::Help &help, const pelmira_argument_doc (&argDocs)[N]) {
   static_assert(N == kArity<F>, "one argument name per argument");
   return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
+          Documented(help, argDocs),
           RefusedBlankMask(argNames),
           &Call<F>,
           &InvokeRows<F>};
 }
 template <auto F>
-constexpr CatalogueEntry Entry(const char *name) {
+constexpr CatalogueEntry Entry(const char *name, const docs::Help &help) {
   static_assert(kArity<F> == 0);
-  return {{name, ResultType<F>(), 0, nullptr, nullptr}, 0, &Call<F>, &InvokeRows<F>};
+  return {{name, ResultType<F>(), 0, nullptr, nullptr},
+          Documented(help, nullptr),
+          0,
+          &Call<F>,
+          &InvokeRows<F>};
+}
+// An extra routine: pelmira_routine_doc serves the catalogue's entries only, so its help is
+// empty.
+template <auto F, std::size_t N>
+constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
+  static_assert(N == kArity<F>, "one argument name per argument");
+  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
+          {},
+          RefusedBlankMask(argNames),
+          &Call<F>,
+          &InvokeRows<F>};
 }
 
 // Argument names, shared by the routines that take the same arguments.
@@ -218,30 +242,30 @@ constexpr const char *kMilTime[] = {"stMilTime"};
 
 // In the order in which callers declare them; Documentation last.
 constexpr CatalogueEntry kCatalogue[] = {
-    Entry<&atEaster>("atEaster", kYear),
-    Entry<&daFirstDOM>("daFirstDOM", kDate),
-    Entry<&daFirstDOQ>("daFirstDOQ", kDateShift),
-    Entry<&daFirstDOY>("daFirstDOY", kDate),
-    Entry<&daLastDOM>("daLastDOM", kDate),
-    Entry<&daLastDOQ>("daLastDOQ", kDateShift),
-    Entry<&daLastDOY>("daLastDOY", kDate),
-    Entry<&daNewMonth>("daNewMonth", kDateShift),
-    Entry<&daNewYear>("daNewYear", kDateShift),
-    Entry<&nuTimeToNum>("nuTimeToNum", kTimeOutputDecimals),
-    Entry<&liWorkDays>("liWorkDays", kWorkDays),
-    Entry<&nuCTtoDT>("nuCTtoDT", kTimeDecimals),
-    Entry<&nuMTtoDT>("nuMTtoDT", kMilTimeDecimals),
-    Entry<&nuTimeDiff>("nuTimeDiff", kTimeDiff),
-    Entry<&siDaysRem>("siDaysRem", kDate),
-    Entry<&siWeekNum>("siWeekNum", kWeekNum),
-    Entry<&stAbrDOM>("stAbrDOM", kDateOutput),
-    Entry<&stAbrYear>("stAbrYear", kDate),
-    Entry<&stCTtoMT>("stCTtoMT", kCivTime),
-    Entry<&stDTtoMT>("stDTtoMT", kDecTimeHMS),
-    Entry<&tmDTtoCT>("tmDTtoCT", kDecimalTimeHMS),
-    Entry<&tmMTtoCT>("tmMTtoCT", kMilTime),
-    Entry<&ynHolsArray>("ynHolsArray"),
-    Entry<&Documentation>("Documentation"),
+    Entry<&atEaster>("atEaster", kYear, docs::kEaster, docs::kEasterArgs),
+    Entry<&daFirstDOM>("daFirstDOM", kDate, docs::kFirstDOM, docs::kFirstDOMArgs),
+    Entry<&daFirstDOQ>("daFirstDOQ", kDateShift, docs::kFirstDOQ, docs::kFirstDOQArgs),
+    Entry<&daFirstDOY>("daFirstDOY", kDate, docs::kFirstDOY, docs::kFirstDOYArgs),
+    Entry<&daLastDOM>("daLastDOM", kDate, docs::kLastDOM, docs::kLastDOMArgs),
+    Entry<&daLastDOQ>("daLastDOQ", kDateShift, docs::kLastDOQ, docs::kLastDOQArgs),
+    Entry<&daLastDOY>("daLastDOY", kDate, docs::kLastDOY, docs::kLastDOYArgs),
+    Entry<&daNewMonth>("daNewMonth", kDateShift, docs::kNewMonth, docs::kNewMonthArgs),
+    Entry<&daNewYear>("daNewYear", kDateShift, docs::kNewYear, docs::kNewYearArgs),
+    Entry<&nuTimeToNum>("nuTimeToNum", kTimeOutputDecimals, docs::kTimeToNum, docs::kTimeToNumArgs),
+    Entry<&liWorkDays>("liWorkDays", kWorkDays, docs::kWorkDays, docs::kWorkDaysArgs),
+    Entry<&nuCTtoDT>("nuCTtoDT", kTimeDecimals, docs::kCTtoDT, docs::kCTtoDTArgs),
+    Entry<&nuMTtoDT>("nuMTtoDT", kMilTimeDecimals, docs::kMTtoDT, docs::kMTtoDTArgs),
+    Entry<&nuTimeDiff>("nuTimeDiff", kTimeDiff, docs::kTimeDiff, docs::kTimeDiffArgs),
+    Entry<&siDaysRem>("siDaysRem", kDate, docs::kDaysRem, docs::kDaysRemArgs),
+    Entry<&siWeekNum>("siWeekNum", kWeekNum, docs::kWeekNum, docs::kWeekNumArgs),
+    Entry<&stAbrDOM>("stAbrDOM", kDateOutput, docs::kAbrDOM, docs::kAbrDOMArgs),
+    Entry<&stAbrYear>("stAbrYear", kDate, docs::kAbrYear, docs::kAbrYearArgs),
+    Entry<&stCTtoMT>("stCTtoMT", kCivTime, docs::kCTtoMT, docs::kCTtoMTArgs),
+    Entry<&stDTtoMT>("stDTtoMT", kDecTimeHMS, docs::kDTtoMT, docs::kDTtoMTArgs),
+    Entry<&tmDTtoCT>("tmDTtoCT", kDecimalTimeHMS, docs::kDTtoCT, docs::kDTtoCTArgs),
+    Entry<&tmMTtoCT>("tmMTtoCT", kMilTime, docs::kMTtoCT, docs::kMTtoCTArgs),
+    Entry<&ynHolsArray>("ynHolsArray", docs::kHolsArray),
+    Entry<&Documentation>("Documentation", docs::kDocumentation),
 };
 
 constexpr const char *kWorkDaysMask[] = {"daDate1", "daDate2", "ynInclDate1", "stMask"};

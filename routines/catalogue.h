@@ -15,6 +15,7 @@ inline constexpr pelmira_value kNoResult = {PELMIRA_NONE, 1, {}};
 
 struct CatalogueEntry {
   pelmira_routine routine;
+  struct pelmira_routine_doc doc;
   // The arguments that may not be blank (RefusedBlankMask of the routine's names).
   unsigned refused_blanks;
   // Calls the routine of `entry` (this one) with `nargs` arguments, checking them first, and

@@ -134,6 +134,11 @@ const pelmira_routine *pelmira_extra_at(int i) {
   return &routines::CatalogueAt(routines::CatalogueSize() + i).routine;
 }
 
+const struct pelmira_routine_doc *pelmira_routine_doc(int i) {
+  if (i < 0 || i >= routines::CatalogueSize()) return nullptr;
+  return &routines::CatalogueAt(i).doc;
+}
+
 int pelmira_routine_index(const char *name) {
   return name ? routines::RoutineIndex(name) : -1;
 }

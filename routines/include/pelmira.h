@@ -285,6 +285,63 @@ PELMIRA_API int pelmira_set_holidays(pelmira *lib, const char *path);
 */
 PELMIRA_API const char *pelmira_holiday_problem(pelmira *lib);
 
+/*
+** The written help of one catalogue entry: what the command line's help, its manual and
+** the workbench show. Every text is static UTF-8 and lives as long as the library stays
+** loaded; the caller frees nothing. Fields may be appended in later versions, never
+** reordered.
+**
+**   summary     one line: what the routine gives
+**   result      one line: what the result holds, its blank cases included
+**   failures    when the routine ends without a result (PELMIRA_FAILED) or shows a box;
+**               NULL when it never does
+**   details     the routine's long description as its authors wrote it, in paragraphs
+**               headed "RETURNS:", "DESCRIPTION:" and on some "CALLS:" or "GLOBAL VARS:";
+**               NULL for an entry that has none
+**   args        one pelmira_argument_doc per argument, in the order of arg_names; NULL
+**               when the routine takes none
+**   examples    nexamples calls with their results, the edge cases among them
+**
+** pelmira_routine_doc below returns it.
+*/
+typedef struct pelmira_argument_doc {
+  const char *help;    /* one line: what the argument means */
+  const char *choices; /* the values it takes and what others give; NULL: any of its type */
+} pelmira_argument_doc;
+
+/*
+** One example call. `args` are the arguments as a line of `pelmira --batch` gives them
+** after the routine's name: texts separated by tabs, in the command line's grammar (Date
+** YYYY-MM-DD, Time HH:MM[:SS] or h:mm AM|PM, an empty text for a blank). "" is no argument
+** for a routine that takes none, and one blank for a routine that takes one.
+** `result` is what the command line prints for it, NULL when the call fails; `note` says
+** why the case is worth showing, or is NULL.
+*/
+typedef struct pelmira_example {
+  const char *args;
+  const char *result;
+  const char *note;
+} pelmira_example;
+
+struct pelmira_routine_doc {
+  const char *summary;
+  const char *result;
+  const char *failures;
+  const char *details;
+  const pelmira_argument_doc *args;
+  int nexamples;
+  const pelmira_example *examples;
+};
+
+/*
+** pelmira_routine_doc: the help of the catalogue entry at `i` (the i of pelmira_routine_at),
+** or NULL outside 0 .. count - 1. Needs no opening and may be called from any thread. The
+** structure has no typedef, since the function takes its name, as stat() does in POSIX:
+**
+**   const struct pelmira_routine_doc *doc = pelmira_routine_doc(i);
+*/
+PELMIRA_API const struct pelmira_routine_doc *pelmira_routine_doc(int i);
+
 #ifdef __cplusplus
 }
 #endif

@@ -66,6 +66,8 @@ bool PelmiraModule::LoadFile(const std::string &file, std::string &error) {
     found.extra_count = nullptr;
     found.extra_at = nullptr;
   }
+  found.routine_doc =
+      reinterpret_cast<decltype(found.routine_doc)>(dlsym(handle, "pelmira_routine_doc"));
   handle_ = handle;
   entries_ = found;
   return true;

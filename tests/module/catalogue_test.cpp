@@ -2,6 +2,8 @@
 // type and its arguments' types and names, then Documentation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +88,45 @@ TEST(Catalogue, EveryListedNameIsCallable) {
     std::vector<pelmira_value> args(r->nargs + 1, testing_support::BlankArg(PELMIRA_DATE));
     EXPECT_EQ(c.Call(r->name, args), PELMIRA_BAD_ARGUMENTS) << r->name << ": " << c.errmsg();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The arguments of an example, tab-separated as a batch line gives them: "" is none for a
+// routine without arguments and one blank for a routine with one.
+int ExampleArgumentCount(const char *args, int nargs) {
+  if (nargs == 0 && !*args) return 0;
+  return 1 + static_cast<int>(std::count(args, args + std::strlen(args), '\t'));
+}
+
+TEST(CatalogueDoc, EveryEntryHasASummaryAResultHelpForEachArgumentAndExamples) {
+  for (int i = 0; i < pelmira_routine_count(); ++i) {
+    const pelmira_routine *r = pelmira_routine_at(i);
+    const struct pelmira_routine_doc *doc = pelmira_routine_doc(i);
+    ASSERT_NE(doc, nullptr) << r->name;
+    EXPECT_GT(std::strlen(doc->summary), 0u) << r->name;
+    EXPECT_GT(std::strlen(doc->result), 0u) << r->name;
+    EXPECT_EQ(doc->args == nullptr, r->nargs == 0) << r->name;
+    for (int a = 0; a < r->nargs; ++a)
+      EXPECT_GT(std::strlen(doc->args[a].help), 0u) << r->name << " " << r->arg_names[a];
+    ASSERT_GT(doc->nexamples, 0) << r->name;
+    for (int e = 0; e < doc->nexamples; ++e)
+      EXPECT_EQ(ExampleArgumentCount(doc->examples[e].args, r->nargs), r->nargs)
+          << r->name << " example \"" << doc->examples[e].args << "\"";
+  }
+}
+
+TEST(CatalogueDoc, DocumentationCarriesTheLibrarysDescription) {
+  const int last = pelmira_routine_count() - 1;
+  ASSERT_STREQ(pelmira_routine_at(last)->name, "Documentation");
+  EXPECT_STREQ(pelmira_routine_doc(last)->summary, "Library containing date and time functions.");
+}
+
+TEST(CatalogueDoc, GivesNullOutsideTheCatalogue) {
+  for (int i : {-1, pelmira_routine_count(), -1000000})
+    EXPECT_EQ(pelmira_routine_doc(i), nullptr) << "index " << i;
 }
 
 }  // namespace

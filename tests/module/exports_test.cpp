@@ -74,8 +74,8 @@ TEST(Exports, EntryPointsResolveAndRoutinesDoNot) {
        {"pelmira_open", "pelmira_close", "pelmira_call", "pelmira_errmsg", "pelmira_routine_count",
         "pelmira_routine_at", "pelmira_routine_index", "pelmira_call_at", "pelmira_call_rows",
         "pelmira_libversion", "pelmira_libversion_number", "pelmira_set_holidays",
-        "pelmira_holiday_problem",
-        "pelmira_extra_count", "pelmira_extra_at"})
+        "pelmira_holiday_problem", "pelmira_extra_count", "pelmira_extra_at",
+        "pelmira_holiday_problem", "pelmira_routine_doc"})
     EXPECT_NE(dlsym(handle, name), nullptr) << name;
   // Plain and mangled spellings of the private procedure and of routines.
   for (const char *name :

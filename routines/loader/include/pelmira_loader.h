@@ -38,6 +38,8 @@ struct EntryPoints {
   // Likewise, and both null in a library without the extra routines.
   int (*extra_count)(void);
   const pelmira_routine *(*extra_at)(int i);
+  // Null for a library older than pelmira_routine_doc, which lacks it.
+  const struct pelmira_routine_doc *(*routine_doc)(int i);
 };
 
 // The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that
@@ -52,12 +54,11 @@ class PelmiraModule {
   PelmiraModule &operator=(const PelmiraModule &) = delete;
   ~PelmiraModule() { Unload(); }
 
-  // Loads the library at `path` (ModulePath) and finds its six entry points, and
-  // pelmira_holiday_problem and the two of the extra routines where it has them. False, with
-  // nothing loaded and `error` saying what was tried and why, when the file does not load or
-  // lacks one of the six: "cannot open the library ./x.so: ...", "cannot use the library
-  // ./x.so: it has no pelmira_call (is it the Pelmira library?)". A module already loaded is
-  // unloaded first.
+  // Loads the library at `path` (ModulePath) and finds its six entry points, and the
+  // appended ones that it has. False, with nothing loaded and `error` saying what was tried
+  // and why, when the file does not load or lacks one of the six: "cannot open the library
+  // ./x.so: ...", "cannot use the library ./x.so: it has no pelmira_call (is it the Pelmira
+  // library?)". A module already loaded is unloaded first.
   bool Load(std::string_view path, std::string &error);
   // Loads `name` ("libpelmira.so.1") as the system's own search finds it: LD_LIBRARY_PATH,
   // the run path, ld.so.cache and the default directories; otherwise as Load.

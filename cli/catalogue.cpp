@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "cli/arg_text.h"
 #include "host/values/ascii.h"
@@ -35,12 +36,39 @@ const pelmira_routine *Catalogue::Find(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// The edits (a letter put in, left out or changed, case aside) that turn `a` into `b`.
+std::size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = host::ascii::ToUpper(a[i - 1]) == host::ascii::ToUpper(b[j - 1]);
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
 std::string Catalogue::Unknown(std::string_view name) const {
   std::string message = "no routine named \"" + std::string(name) + "\"";
+  // Two slips at most, so that a guess is never far from what was typed.
+  const pelmira_routine *nearest = nullptr;
+  std::size_t best = 3;
   for (const auto *group : {&routines_, &extras_})
     for (const pelmira_routine *r : *group)
-      if (host::ascii::EqualIgnoringCase(name, r->name))
-        return message + "; did you mean " + r->name + "?";
+      if (const std::size_t d = Distance(name, r->name); d < best) {
+        best = d;
+        nearest = r;
+      }
+  if (nearest) return message + "; did you mean " + nearest->name + "?";
   return message + "; pelmira --list shows the routines";
 }
 

@@ -12,6 +12,7 @@
 #include "cli/boxes.h"
 #include "cli/catalogue.h"
 #include "cli/control_text.h"
+#include "cli/help.h"
 #include "cli/output.h"
 #include "cli/record_text.h"
 #include "cli/result_text.h"
@@ -134,6 +135,11 @@ int RunList(const pelmira_loader::EntryPoints &api, Format format) {
     switch (format) {
       case Format::kText:
         out.Put(Signature(routine));
+        if (const struct pelmira_routine_doc *doc = RoutineDoc(api, &routine);
+            doc && doc->summary) {
+          out.Put('\t');
+          out.Put(doc->summary);
+        }
         break;
       case Format::kTsv:
         PutTsvListing(out, routine);

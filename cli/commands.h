@@ -34,8 +34,8 @@ int RunOne(const pelmira_loader::EntryPoints &api, const CallOptions &options, c
 // one output line each in options.format, on one opening of the library.
 int RunBatch(const pelmira_loader::EntryPoints &api, const CallOptions &options, const char *input);
 
-// Prints the catalogue, one routine a line, in `format`; in text, the extra routines follow
-// under their heading.
+// Prints the catalogue, one routine a line, in `format`: in text its signature, a tab and its
+// summary, and the extra routines follow under their heading.
 int RunList(const pelmira_loader::EntryPoints &api, Format format);
 
 }  // namespace cli

@@ -16,6 +16,7 @@
 #include "cli/commands.h"
 #include "cli/control_text.h"
 #include "cli/find_library.h"
+#include "cli/help.h"
 #include "cli/holidays.h"
 #include "cli/version.h"
 
@@ -25,6 +26,7 @@ constexpr const char *kUsage =
     "usage: pelmira [OPTION ...] ROUTINE [ARG ...]\n"
     "       pelmira [OPTION ...] --batch [FILE]\n"
     "       pelmira [--library PATH] [--format=FORMAT] --list\n"
+    "       pelmira [--library PATH] help [ROUTINE]\n"
     "       pelmira holidays import FILE.csv [--db PATH]\n"
     "       pelmira holidays list [--db PATH]\n"
     "       pelmira [--library PATH] --version\n"
@@ -55,9 +57,11 @@ constexpr const char *kHelp =
     "                  carriage return \\r, a backslash \\\\ and another control character\n"
     "                  \\xHH. A CR before a line's end is dropped. One opening of the library\n"
     "                  serves all.\n"
-    "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type;\n"
-    "                  then, after an empty line and the heading \"Extra calendar routines:\",\n"
-    "                  the extra routines in the same form\n"
+    "  --list          the catalogue, one routine a line: name(argName Type, ...) -> Type,\n"
+    "                  in text a tab and what the routine gives; then, after an empty line\n"
+    "                  and the heading \"Extra calendar routines:\", the extra routines\n"
+    "  help [ROUTINE]  a routine's arguments, the values they take, its result, failures\n"
+    "                  and examples; without ROUTINE, every routine and what it gives\n"
     "  --format=FORMAT how --batch and --list write their lines: text (the default), tsv or\n"
     "                  json, one record a line (see FORMATS)\n"
     "  --strict        a blank result fails: exit 1, for one call (its empty line is still\n"
@@ -229,12 +233,18 @@ int Run(int argc, char **argv) {
   const int count = argc - optind;
 
   const bool tool = mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "holidays";
-  if (call.holidays && (tool || mode == Mode::kList))
+  const bool help = mode == Mode::kCall && count > 0 && std::string_view(words[0]) == "help";
+  if (call.holidays && (tool || help || mode == Mode::kList))
     return UsageError(
         "--holidays is for routine calls and --batch; holidays import and list "
         "take --db PATH");
   if (formatGiven && mode == Mode::kCall) return UsageError("--format is for --batch and --list");
   if (tool) return cli::RunHolidays(std::vector<std::string>(words + 1, words + count));
+  if (help) {
+    if (count > 2) return UsageError("help takes one ROUTINE at most");
+    if (!Load(library, module)) return cli::kExitFailed;
+    return cli::RunHelp(module.entries(), count == 2 ? words[1] : nullptr);
+  }
   if (mode == Mode::kCall && count == 0)
     return UsageError("name a routine, or give --batch or --list");
   if (mode == Mode::kList && count > 0)

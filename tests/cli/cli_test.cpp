@@ -258,9 +258,12 @@ TEST(UsageErrors, ShowTheControlCharactersOfWhatTheyEcho) {
 TEST(List, WritesTheCatalogueOneSignatureALineThenTheExtraRoutinesUnderTheirHeading) {
   const Outcome o = Real({"--list"});
   ASSERT_EQ(o.exit_code, 0) << Describe({"--list"}, o);
-  const std::vector<std::string> lines = Lines(o.out);
+  std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 24u + 2 + 5) << o.out;
-  EXPECT_EQ(lines[0], "atEaster(siYear SmallInt) -> Date");
+  EXPECT_EQ(lines[0],
+            "atEaster(siYear SmallInt) -> Date\tThe date of Easter Sunday in a year of the "
+            "Gregorian calendar.");
+  for (std::string &line : lines) line = line.substr(0, line.find('\t'));
   EXPECT_EQ(lines[7], "daNewMonth(daDate Date, siShift SmallInt) -> Date");
   EXPECT_EQ(lines[10], "liWorkDays(daDate1 Date, daDate2 Date, ynInclDate1 Logical) -> LongInt");
   EXPECT_EQ(lines[13],

@@ -49,13 +49,16 @@ find_program(MERIDANE_HELP2MAN help2man)
 find_program(MERIDANE_GZIP gzip)
 if(MERIDANE_HELP2MAN AND MERIDANE_GZIP)
   set(man_page ${PROJECT_BINARY_DIR}/packaging/pelmira.1)
+  set(man_routines ${PROJECT_BINARY_DIR}/packaging/pelmira-routines.h2m)
   add_custom_command(OUTPUT ${man_page}.gz
-    COMMAND ${MERIDANE_HELP2MAN} --no-info --section=1
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/man-routines.sh $<TARGET_FILE:pelmira_cli>
+            ${man_routines}
+    COMMAND ${MERIDANE_HELP2MAN} --no-info --section=1 --include=${man_routines}
             "--name=call the Pelmira date and time routines" --output=${man_page}
             $<TARGET_FILE:pelmira_cli>
     COMMAND ${MERIDANE_GZIP} -9nf ${man_page}
-    DEPENDS pelmira_cli pelmira
-    COMMENT "Writing the pelmira man page from its --help"
+    DEPENDS pelmira_cli pelmira ${PROJECT_SOURCE_DIR}/packaging/man-routines.sh
+    COMMENT "Writing the pelmira man page from its --help and --list"
     VERBATIM)
   add_custom_target(pelmira_man ALL DEPENDS ${man_page}.gz)
   install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

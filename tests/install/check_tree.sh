@@ -47,6 +47,8 @@ for page in $extras; do
   [[ $page == */man1/pelmira.1.gz ]] || continue
   man=$(zcat "$top/$page")
   [[ $man == *'.TH PELMIRA "1"'*'\fB\-\-batch\fR'* ]] || fail "the man page lacks --batch"
+  [[ $man == *'.SH ROUTINES'*'.B atEaster(siYear SmallInt) -> Date'* ]] ||
+    fail "the man page lacks the routines"
 done
 
 [ "$gui" = ON ] || exit 0

@@ -12,11 +12,12 @@ jobs=${MERIDANE_JOBS:-$(nproc 2>/dev/null || echo 2)}  # MERIDANE_JOBS=6 on a sh
 # Debian package. python3-numpy is the oracle that the extra routines' working days are
 # checked against. The Python module is tested with the system's python3 and numpy, its
 # cluster path with dask's data frames (pandas) on a local distributed cluster. clang and its
-# runtime libraries build the fuzz targets (scripts/fuzz).
+# runtime libraries build the fuzz targets (scripts/fuzz). python3-holidays gives the holiday
+# example a country's calendar.
 packages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth libxcb1-dev help2man dpkg-dev file
           pkgconf binutils python3 python3-numpy python3-pandas python3-dask
-          python3-distributed clang libclang-rt-14-dev)
+          python3-distributed clang libclang-rt-14-dev python3-holidays)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

@@ -2,10 +2,11 @@
 //
 // A row names the group that offers the routine and the place of its button, how the three
 // entries and the result are labelled, which entries are shown and what each must hold,
-// whether the description has a scroll bar, the description, and what Run hands the routine.
-// The types of those arguments are the library's own: Run takes them from the catalogue of
-// the library it has loaded (pelmira_routine_at), where FitsDeclaration says whether a page
-// can serve the routine so declared.
+// whether the description has a scroll bar, and what Run hands the routine. The types of
+// those arguments, and the description itself, are the library's own: Run takes the types
+// from the catalogue of the library it has loaded (pelmira_routine_at), where
+// FitsDeclaration says whether a page can serve the routine so declared, and the page shows
+// the help that the catalogue carries for it (pelmira_routine_doc).
 #pragma once
 
 #include <QString>
@@ -44,13 +45,10 @@ struct RoutinePage {
   PageEntry input1, input2, input3;
   const char *outputLabel;
   bool scrollBar;
-  const char *body;  // the description below its title
   std::initializer_list<Argument> arguments;
 
   // Entry `n`, 1 to 3.
   const PageEntry &entry(int n) const;
-  // "TITLE:\n", the routine's name, "\n\n", then the body.
-  QString description() const;
 };
 
 // Every page, the date routines first, each group in the order of its list of values.

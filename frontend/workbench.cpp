@@ -149,7 +149,10 @@ void OrlavoWindow::SetupPage(const QString &routine) {
   OutputFLD->label().setValue(p->outputLabel);
   OutputFLD->setValue({});
   DescriptionTXT->setVerticalScrollBar(p->scrollBar);
-  DescriptionTXT->setValue(p->description());
+  // The routine's title, then the help that the library's catalogue carries for it.
+  const struct pelmira_routine_doc *doc = lbPelmira.routineDoc(routine.toStdString());
+  DescriptionTXT->setValue("TITLE:\n" + routine + "\n\n" +
+                           QString::fromUtf8(doc && doc->details ? doc->details : ""));
 }
 
 void OrlavoWindow::Run() {

@@ -38,14 +38,25 @@ void Library::Close() {
   module_.Unload();
 }
 
-const pelmira_routine *Library::routine(std::string_view name) const {
-  if (!lib_) return nullptr;
+int Library::indexOf(std::string_view name) const {
+  if (!lib_) return -1;
   const pelmira_loader::EntryPoints &entries = module_.entries();
   for (int i = 0, count = entries.routine_count(); i < count; ++i) {
     const pelmira_routine *declared = entries.routine_at(i);
-    if (declared && declared->name && name == declared->name) return declared;
+    if (declared && declared->name && name == declared->name) return i;
   }
-  return nullptr;
+  return -1;
+}
+
+const pelmira_routine *Library::routine(std::string_view name) const {
+  const int i = indexOf(name);
+  return i < 0 ? nullptr : module_.entries().routine_at(i);
+}
+
+const struct pelmira_routine_doc *Library::routineDoc(std::string_view name) const {
+  const int i = indexOf(name);
+  const pelmira_loader::EntryPoints &entries = module_.entries();
+  return i < 0 || !entries.routine_doc ? nullptr : entries.routine_doc(i);
 }
 
 pelmira_value Library::call(const std::string &routine, const std::vector<pelmira_value> &args) {

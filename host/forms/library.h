@@ -42,6 +42,9 @@ class Library {
   // result types; null when the library declares no such routine or is not open. It lives
   // while the library is open.
   const pelmira_routine *routine(std::string_view name) const;
+  // The help that the loaded library's catalogue carries for `routine`; null when it has no
+  // such routine, carries no help, or is not open. It lives while the library is open.
+  const struct pelmira_routine_doc *routineDoc(std::string_view name) const;
 
   // Calls `routine` with `args`. A string result stays valid until the next call or the
   // close. Throws LibraryFailure when the library is not open, the routine fails, or the
@@ -49,6 +52,9 @@ class Library {
   pelmira_value call(const std::string &routine, const std::vector<pelmira_value> &args);
 
  private:
+  // The catalogue index of `name` in the loaded library, or -1.
+  int indexOf(std::string_view name) const;
+
   pelmira_loader::PelmiraModule module_;
   pelmira *lib_ = nullptr;
 };

@@ -1,5 +1,5 @@
 // The description box of every page, byte for byte as the workbench has always shown it: the
-// routine's title, then the text that the built library's catalogue carries for it.
+// routine's title, then the text that the loaded library's catalogue carries for it.
 #include "workbench_fixture.h"
 
 using namespace testing_workbench;
@@ -301,6 +301,15 @@ class DescriptionsTest : public QObject {
       w.goTo(d.mode, d.routine);
       QCOMPARE(w.description(), QString::fromUtf8(d.text));
     }
+  }
+
+  // The stand-in library carries no help: each page still shows its routine's title.
+  void aLibraryWithoutHelpLeavesTheTitleAlone() {
+    Workbench w(standardIni(echoLibrary()));
+    w.open();
+    QCOMPARE(w.description(), "TITLE:\natEaster\n\n");
+    w.goTo("Times", "stDTtoMT");
+    QCOMPARE(w.description(), "TITLE:\nstDTtoMT\n\n");
   }
 };
 

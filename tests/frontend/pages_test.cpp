@@ -115,7 +115,6 @@ class PagesTest : public QObject {
                            {},
                            "Out",
                            false,
-                           "",
                            {{Argument::Entry, 1}, {Argument::Entry, 2}}};
     const int types[] = {PELMIRA_DATE, PELMIRA_STRING};
     pelmira_routine declaration = declared("daFirstDOQ");

@@ -4,7 +4,7 @@
 # with the installed header, the Python one through ctypes, the shell pipeline with the
 # installed pelmira, and a holiday CSV from python3-holidays imported and counted with.
 # CFLAGS reach the C compiler; PRELOAD, when set, is preloaded for Python (a sanitized
-# library needs its runtime first).
+# library needs its runtime first), whose own leaks at exit are not the library's.
 set -euo pipefail
 source "$1"
 top=$(readlink -f "$2$3")
@@ -40,8 +40,10 @@ expect C "$c_out" "atEaster: 2025-04-20" "daNewMonth: 1995-04-30" "stAbrDOM: Jun
 [ "$(grep -c '^[a-zA-Z]* *[A-Z]' <<<"$c_out")" -ge 24 ] || fail "C: the catalogue is not listed"
 
 # Python with ctypes.
-py_out=$(env ${PRELOAD:+LD_PRELOAD=$PRELOAD} /usr/bin/python3 "$examples/python/routines.py" \
-  "$library")
+python=(/usr/bin/python3)
+[ -z "${PRELOAD:-}" ] ||
+  python=(env LD_PRELOAD="$PRELOAD" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "${python[@]}")
+py_out=$("${python[@]}" "$examples/python/routines.py" "$library")
 expect Python "$py_out" "atEaster: 2025-04-20" "siWeekNum: 53" \
   "siWeekNum failed: siWeekNum: stWeekend \"8\" is not a week-ending day: expected \"1\" (Sunday) to \"7\" (Saturday)" \
   "ynHolsArray   Loads the working-day holidays of the holiday table for the counts of liWorkDays."

@@ -36,9 +36,12 @@ expect "-" $("$pelmira" --help | awk '/^  -/ {
   for (i = 1; i <= NF && $i ~ /^-/; i++) { sub(/,$/, "", $i); sub(/=.*/, "=", $i); print $i }
 }')
 expect "ho" holidays
+expect "he" help
+expect "help daNew" daNewMonth daNewYear
+expect "help atEaster "
 expect "holidays " import list
 expect "holidays import data.csv --" --db
 expect "atEaster 20"
-expect "--help " holidays $("$pelmira" --list | sed -n 's/(.*//p')
+expect "--help " help holidays $("$pelmira" --list | sed -n 's/(.*//p')
 
 exit $((failures > 0))

@@ -136,7 +136,7 @@ TEST(Help, ALibraryWithoutHelpStillShowsTheSignature) {
       RunProgram(PELMIRA_CLI, {"help", "echoDate"}, {.library_env = PELMIRA_FAKE_LIBRARY});
   EXPECT_EQ(o.exit_code, 0) << Describe({"help", "echoDate"}, o);
   EXPECT_NE(o.out.find("echoDate("), std::string::npos) << o.out;
-  EXPECT_NE(o.out.find("(this library carries no help)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("(the library carries no help for it)"), std::string::npos) << o.out;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(Options, EachSpellingDoesWhatItSays) {
       {{"daNewMonth", "1995-05-31", "-1"}, "", 0, "1995-04-30\n", ""},
       {{"--", "daNewMonth", "1995-05-31", "-1"}, "", 0, "1995-04-30\n", ""},
       {{"siDaysRem", "1995-05-15", "--list"}, "", 2, "", "pelmira: siDaysRem takes 1"},
-      {{"--lis"}, "", 0, "atEaster(siYear SmallInt) -> Date\ndaFirstDOM", ""},
+      {{"--lis"}, "", 0, "atEaster(siYear SmallInt) -> Date\tThe date of Easter", ""},
       {{"--li"}, "", 2, "", "pelmira: option \"--li\" is ambiguous: it may be --list, --library"},
       {{"--batch=x"}, "", 2, "", "pelmira: option --batch takes no value"},
       {{"--format"}, "", 2, "", "pelmira: --format needs a FORMAT"},

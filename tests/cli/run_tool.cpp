@@ -1,4 +1,4 @@
-#include "tests/workdays/run_tool.h"
+#include "tests/cli/run_tool.h"
 
 #include <cstdlib>
 

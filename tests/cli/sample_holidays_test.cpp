@@ -9,7 +9,7 @@
 
 #include "host/values/civil.h"
 #include "tests/workdays/holiday_fixture.h"
-#include "tests/workdays/run_tool.h"
+#include "tests/cli/run_tool.h"
 
 namespace workdays_test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "tests/support/pelmira_client.h"
 #include "tests/workdays/holiday_fixture.h"
-#include "tests/workdays/run_tool.h"
+#include "tests/cli/run_tool.h"
 
 namespace workdays_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "pelmira.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 namespace {
 

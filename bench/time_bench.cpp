@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pelmira.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "host/values/civil.h"
 #include "pelmira.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 namespace {
 

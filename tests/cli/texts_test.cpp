@@ -13,7 +13,7 @@
 #include "cli/control_text.h"
 #include "cli/result_text.h"
 #include "host/values/civil.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "host/forms/library.h"
 #include "host/forms/messages.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 using namespace host::forms;
 using testing_support::SmallIntArg;

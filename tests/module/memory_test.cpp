@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pelmira.h"
-#include "tests/support/pelmira_args.h"
+#include "support/pelmira_args.h"
 
 namespace {
 long long allocations = 0;

@@ -11,8 +11,8 @@
 
 #include "host/values/civil.h"
 #include "pelmira.h"
+#include "support/pelmira_args.h"
 #include "tests/sqlite/sql_connection.h"
-#include "tests/support/pelmira_args.h"
 #include "tests/support/pelmira_client.h"
 #include "tests/support/sweep.h"
 #include "tests/workdays/holiday_fixture.h"

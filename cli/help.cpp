@@ -84,8 +84,12 @@ void PutHelp(Output &out, const pelmira_routine &routine, const struct pelmira_r
 const struct pelmira_routine_doc *RoutineDoc(const pelmira_loader::EntryPoints &api,
                                              const pelmira_routine *routine) {
   if (!api.routine_doc) return nullptr;
-  for (int i = 0; i < api.routine_count(); ++i)
+  const int count = api.routine_count();
+  for (int i = 0; i < count; ++i)
     if (api.routine_at(i) == routine) return api.routine_doc(i);
+  // The extra routines' help follows at their call indexes.
+  for (int i = 0; api.extra_count && i < api.extra_count(); ++i)
+    if (api.extra_at(i) == routine) return api.routine_doc(count + i);
   return nullptr;
 }
 
@@ -100,10 +104,18 @@ int RunHelp(const pelmira_loader::EntryPoints &api, const char *name) {
     }
     PutHelp(out, *routine, RoutineDoc(api, routine));
   } else {
-    for (const pelmira_routine *routine : catalogue.routines()) {
-      const struct pelmira_routine_doc *doc = RoutineDoc(api, routine);
-      PutLine(out, Signature(*routine));
-      if (doc && doc->summary) PutLine(out, std::string("    ") + doc->summary);
+    auto list = [&](const std::vector<const pelmira_routine *> &routines) {
+      for (const pelmira_routine *routine : routines) {
+        const struct pelmira_routine_doc *doc = RoutineDoc(api, routine);
+        PutLine(out, Signature(*routine));
+        if (doc && doc->summary) PutLine(out, std::string("    ") + doc->summary);
+      }
+    };
+    list(catalogue.routines());
+    if (!catalogue.extras().empty()) {
+      PutLine(out, "");
+      PutLine(out, "Extra calendar routines:");
+      list(catalogue.extras());
     }
   }
   if (out.Flush()) return kExitDone;

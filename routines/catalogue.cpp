@@ -12,6 +12,7 @@
 
 #include "routines/abi_values.h"
 #include "routines/blank_arguments.h"
+#include "routines/extras/extra_docs.h"
 #include "routines/extras/extras.h"
 #include "routines/routine_docs.h"
 #include "routines/routines.h"
@@ -212,18 +213,6 @@ constexpr CatalogueEntry Entry(const char *name, const docs::Help &help) {
           &Call<F>,
           &InvokeRows<F>};
 }
-// An extra routine: pelmira_routine_doc serves the catalogue's entries only, so its help is
-// empty.
-template <auto F, std::size_t N>
-constexpr CatalogueEntry Entry(const char *name, const char *const (&argNames)[N]) {
-  static_assert(N == kArity<F>, "one argument name per argument");
-  return {{name, ResultType<F>(), static_cast<int>(N), kArgTypes<F>.data(), argNames},
-          {},
-          RefusedBlankMask(argNames),
-          &Call<F>,
-          &InvokeRows<F>};
-}
-
 // Argument names, shared by the routines that take the same arguments.
 constexpr const char *kYear[] = {"siYear"};
 constexpr const char *kDate[] = {"daDate"};
@@ -274,11 +263,14 @@ constexpr const char *kAddWorkDays[] = {"daDate", "liDays", "stMask"};
 // The extra calendar routines, a second table so that the 24 above stay as callers know
 // them; their indexes count on after the catalogue's.
 constexpr CatalogueEntry kExtras[] = {
-    Entry<&liWorkDaysMask>("liWorkDaysMask", kWorkDaysMask),
-    Entry<&daAddWorkDays>("daAddWorkDays", kAddWorkDays),
-    Entry<&siIsoWeek>("siIsoWeek", kDate),
-    Entry<&siIsoYear>("siIsoYear", kDate),
-    Entry<&atEasterOrthodox>("atEasterOrthodox", kYear),
+    Entry<&liWorkDaysMask>("liWorkDaysMask", kWorkDaysMask, docs::kWorkDaysMask,
+                           docs::kWorkDaysMaskArgs),
+    Entry<&daAddWorkDays>("daAddWorkDays", kAddWorkDays, docs::kAddWorkDays,
+                          docs::kAddWorkDaysArgs),
+    Entry<&siIsoWeek>("siIsoWeek", kDate, docs::kIsoWeek, docs::kIsoWeekArgs),
+    Entry<&siIsoYear>("siIsoYear", kDate, docs::kIsoYear, docs::kIsoWeekArgs),
+    Entry<&atEasterOrthodox>("atEasterOrthodox", kYear, docs::kEasterOrthodox,
+                             docs::kEasterOrthodoxArgs),
 };
 
 constexpr int kCatalogueSize = static_cast<int>(std::size(kCatalogue));

@@ -135,7 +135,7 @@ const pelmira_routine *pelmira_extra_at(int i) {
 }
 
 const struct pelmira_routine_doc *pelmira_routine_doc(int i) {
-  if (i < 0 || i >= routines::CatalogueSize()) return nullptr;
+  if (i < 0 || i >= routines::CatalogueSize() + routines::ExtraSize()) return nullptr;
   return &routines::CatalogueAt(i).doc;
 }
 

@@ -98,17 +98,20 @@ int main(int argc, char **argv) {
   if (argc != 2 || std::string_view(argv[1]) == "--help") {
     std::fputs(
         "usage: routine_pages DIR\nWrites DIR/NAME.md for every routine of the "
-        "library's catalogue, and DIR/README.md listing them.\n",
+        "library's catalogue and its extra routines, and DIR/README.md listing them.\n",
         argc == 2 ? stdout : stderr);
     return argc == 2 ? 0 : 2;
   }
   const std::string dir = argv[1];
   std::ofstream index(dir + "/README.md");
-  index << "# The routines\n\nOne page per entry of the library's catalogue, written from the "
+  index << "# The routines\n\nOne page per entry of the library's catalogue and per extra routine, "
+           "written from the "
            "help it carries (`pelmira_routine_doc`); `pelmira help NAME` shows the same.\n\n"
            "| routine | what it gives |\n|---|---|\n";
-  for (int i = 0; i < pelmira_routine_count(); ++i) {
-    const pelmira_routine &r = *pelmira_routine_at(i);
+  // The catalogue's entries, then the extra routines at the call indexes that follow.
+  const int count = pelmira_routine_count();
+  for (int i = 0; i < count + pelmira_extra_count(); ++i) {
+    const pelmira_routine &r = i < count ? *pelmira_routine_at(i) : *pelmira_extra_at(i - count);
     std::ofstream page(dir + "/" + r.name + ".md");
     WritePage(page, r, *pelmira_routine_doc(i));
     index << "| [" << r.name << "](" << r.name << ".md) | " << Cell(pelmira_routine_doc(i)->summary)

@@ -334,8 +334,9 @@ struct pelmira_routine_doc {
 };
 
 /*
-** pelmira_routine_doc: the help of the catalogue entry at `i` (the i of pelmira_routine_at),
-** or NULL outside 0 .. count - 1. Needs no opening and may be called from any thread. The
+** pelmira_routine_doc: the help of the routine at call index `i`: the catalogue entry at `i`
+** (the i of pelmira_routine_at) below pelmira_routine_count(), then the extra routine at
+** i - pelmira_routine_count(), as pelmira_call_at numbers them; NULL outside those. Needs no opening and may be called from any thread. The
 ** structure has no typedef, since the function takes its name, as stat() does in POSIX:
 **
 **   const struct pelmira_routine_doc *doc = pelmira_routine_doc(i);

@@ -56,11 +56,15 @@ std::vector<Example> DocumentedExamples() {
   const pelmira_loader::EntryPoints &api = module.entries();
   if (!api.routine_doc) throw std::runtime_error("the library has no pelmira_routine_doc");
   std::vector<Example> examples;
-  for (int i = 0; i < api.routine_count(); ++i) {
+  // The catalogue's entries, then the extra routines at the call indexes that follow.
+  const int count = api.routine_count();
+  const int extras = api.extra_count ? api.extra_count() : 0;
+  for (int i = 0; i < count + extras; ++i) {
+    const pelmira_routine *routine = i < count ? api.routine_at(i) : api.extra_at(i - count);
     const struct pelmira_routine_doc *doc = api.routine_doc(i);
     for (int e = 0; doc && e < doc->nexamples; ++e)
-      examples.push_back({api.routine_at(i)->name, api.routine_at(i)->nargs, doc->examples[e].args,
-                          doc->examples[e].result});
+      examples.push_back(
+          {routine->name, routine->nargs, doc->examples[e].args, doc->examples[e].result});
   }
   return examples;
 }

@@ -124,9 +124,21 @@ TEST(CatalogueDoc, DocumentationCarriesTheLibrarysDescription) {
   EXPECT_STREQ(pelmira_routine_doc(last)->summary, "Library containing date and time functions.");
 }
 
-TEST(CatalogueDoc, GivesNullOutsideTheCatalogue) {
-  for (int i : {-1, pelmira_routine_count(), -1000000})
+TEST(CatalogueDoc, GivesNullOutsideTheCallIndexes) {
+  for (int i : {-1, pelmira_routine_count() + pelmira_extra_count(), -1000000})
     EXPECT_EQ(pelmira_routine_doc(i), nullptr) << "index " << i;
+}
+
+TEST(CatalogueDoc, ExtraRoutinesHaveTheirHelpAtTheirCallIndexes) {
+  ASSERT_GT(pelmira_extra_count(), 0);
+  for (int i = 0; i < pelmira_extra_count(); ++i) {
+    const pelmira_routine &r = *pelmira_extra_at(i);
+    const struct pelmira_routine_doc *doc = pelmira_routine_doc(pelmira_routine_count() + i);
+    ASSERT_NE(doc, nullptr) << r.name;
+    EXPECT_NE(doc->summary, nullptr) << r.name;
+    EXPECT_GT(doc->nexamples, 0) << r.name;
+    for (int a = 0; a < r.nargs; ++a) EXPECT_NE(doc->args[a].help, nullptr) << r.name << " " << a;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/values/calendar_names.h"
 #include "host/values/civil.h"
 #include "host/values/digits.h"
 #include "routines/routines.h"
@@ -18,11 +19,8 @@ namespace routines {
 
 namespace {
 
-constexpr const char *kMonthNames[] = {"January",   "February", "March",    "April",
-                                       "May",       "June",     "July",     "August",
-                                       "September", "October",  "November", "December"};
-constexpr const char *kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                     "Thursday", "Friday", "Saturday"};
+using host::kDayNames;
+using host::kMonthNames;
 static_assert(std::size(kMonthNames) == decltype(Opening::ayFullMth)::Size());
 static_assert(std::size(kDayNames) == decltype(Opening::ayFullDay)::Size());
 

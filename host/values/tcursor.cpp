@@ -188,7 +188,10 @@ void TCursor::Scan(std::string_view field, std::string_view value,
     throw Failure("the table " + table_ + " has no field " + std::string(name));
   };
   std::string sql = "SELECT ";
-  for (std::size_t i = 0; i < read.size(); ++i) sql += (i ? ", " : "") + Quoted(column(read[i]));
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (i) sql += ", ";
+    sql += Quoted(column(read[i]));
+  }
   if (read.empty()) sql += "NULL";
   sql += " FROM " + Quoted(table_) + " WHERE " + Quoted(column(field)) + " = ?1 ORDER BY " +
          (order_.empty() ? std::string("rowid") : Quoted(order_));

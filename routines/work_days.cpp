@@ -12,7 +12,6 @@
 // only once it has changed, which gives the same answers without a scan per call.
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,10 +27,8 @@ namespace {
 
 using host::Failure;
 
-bool IsWeekend(const Date &date) {
-  const std::string_view dow = host::Dow(date);
-  return dow == "Sat" || dow == "Sun";
-}
+// DowOrd's Sunday and Saturday.
+constexpr long long kSunday = 1, kSaturday = 7;
 
 // The date of a HOLDATE text, "1995-12-25"; blank when the field is empty or is no date, and
 // a blank date lies in no counted range.
@@ -67,11 +64,11 @@ std::string TroubleText(const host::TCursor &cursor, const std::string &table) {
 }
 
 // Working days among the nuAddDays days that follow a start on weekday nuSdow.
-long long Adjustment(const Date &daDate1, long long nuSdow, long long nuAddDays) {
+long long Adjustment(long long nuSdow, long long nuAddDays) {
   if (nuAddDays == 0) return 0;
-  if (host::Dow(daDate1) == "Sat") return nuAddDays - 1;  // they begin on a Sunday
-  if (nuAddDays + nuSdow == 7) return nuAddDays - 1;      // the last of them is a Saturday
-  if (nuAddDays + nuSdow > 7) return nuAddDays - 2;       // they hold a Saturday and a Sunday
+  if (nuSdow == kSaturday) return nuAddDays - 1;      // they begin on a Sunday
+  if (nuAddDays + nuSdow == 7) return nuAddDays - 1;  // the last of them is a Saturday
+  if (nuAddDays + nuSdow > 7) return nuAddDays - 2;   // they hold a Saturday and a Sunday
   return nuAddDays;
 }
 
@@ -83,17 +80,17 @@ LongInt liWorkDays(Opening &lib, Date daDate1, Date daDate2, Logical ynInclDate1
   // Only a span that holds days asks whether the start counts, so only then is a blank wrong.
   if (!ynInclDate1.IsAssigned())
     throw Failure(NoValueGiven("choice", "ynInclDate1", " (True counts the start date)"));
-  const bool countsStart = ynInclDate1.value() && !IsWeekend(daDate1);
+  const long long nuSdow = host::DowOrd(daDate1);
+  const bool countsStart = ynInclDate1.value() && nuSdow != kSunday && nuSdow != kSaturday;
 
   LoadHolidaysWhenEmpty(lib);
   const long long nuNumHols = lib.dyFhols.CountWithin(countsStart ? first - 1LL : first, last);
 
-  const long long nuSdow = host::DowOrd(daDate1);
   const long long nuNumDays = static_cast<long long>(last) - first;
   const long long nuNumWeeks = nuNumDays / 7;
   const long long nuWeekdays = nuNumWeeks * 5;
   const long long nuAddDays = nuNumDays % 7;  // [0, 6]
-  const long long nuAdjustment = Adjustment(daDate1, nuSdow, nuAddDays) + (countsStart ? 1 : 0);
+  const long long nuAdjustment = Adjustment(nuSdow, nuAddDays) + (countsStart ? 1 : 0);
   return LongInt(nuWeekdays + nuAdjustment - nuNumHols);
 }
 

@@ -1,8 +1,8 @@
-// liWorkDays and ynHolsArray through pelmira_call, over holiday tables of 0, 100, 10 000 and
-// 100 000 working-day holidays, beside a peer that does the same count in the same binary:
-// the weekdays in closed form less the holidays found by two std::lower_bound searches in a
-// sorted array. "0" is a table with one record but none marked "W". Counters are calls per
-// second.
+// liWorkDays through pelmira_call and over rows through pelmira_call_rows, and ynHolsArray,
+// over holiday tables of 0, 100, 10 000 and 100 000 working-day holidays, beside a peer that
+// does the same count in the same binary: the weekdays in closed form less the holidays found
+// by two std::lower_bound searches in a sorted array. "0" is a table with one record but none
+// marked "W". Counters are calls (rows) per second.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -108,6 +108,32 @@ void BM_liWorkDays(benchmark::State &state) {
   pelmira_close(lib);
 }
 BENCHMARK(BM_liWorkDays)
+    ->ArgNames({"holidays", "span"})
+    ->ArgsProduct({{0, 100, 10000, 100000}, {1, 36525}});
+
+// The same counts over 1024 rows at once, through pelmira_call_rows. Args: holidays, span.
+void BM_liWorkDaysRows(benchmark::State &state) {
+  HolidayDirectory dir(state.range(0));
+  const pelmira_host host{nullptr, &Quiet};
+  pelmira *lib = pelmira_open(&host);
+  const int index = pelmira_routine_index("liWorkDays");
+  const int span = static_cast<int>(state.range(1));
+  std::vector<pelmira_value> args;
+  for (const int start : StartDays())
+    args.insert(args.end(), {DayArg(start), DayArg(start + span), LogicalArg(false)});
+  const std::size_t rows = args.size() / 3;
+  std::vector<pelmira_value> results(rows);
+  std::vector<int> statuses(rows);
+  for (auto _ : state) {
+    if (pelmira_call_rows(lib, index, args.data(), rows, results.data(), statuses.data()) !=
+        PELMIRA_OK)
+      state.SkipWithError(pelmira_errmsg(lib));
+    benchmark::DoNotOptimize(results.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(rows));
+  pelmira_close(lib);
+}
+BENCHMARK(BM_liWorkDaysRows)
     ->ArgNames({"holidays", "span"})
     ->ArgsProduct({{0, 100, 10000, 100000}, {1, 36525}});
 

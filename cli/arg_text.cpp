@@ -62,39 +62,75 @@ std::string ReadLogical(std::string_view text, bool &logical) {
   return "it is neither true nor false";
 }
 
-std::string ReadArgument(int type, const char *text, std::size_t size, pelmira_value &value) {
+bool TryArgument(int type, const char *text, std::size_t size, pelmira_value &value) {
   value = pelmira_value{};
   value.type = type;
   if (size == 0) {
     value.blank = 1;
-    return {};
+    return true;
   }
   const std::string_view t(text, size);
-  std::string why;
+  switch (type) {
+    case PELMIRA_DATE: {
+      const grammar::DateReading r = grammar::ReadDate(t, grammar::kCommandLineDates);
+      value.as.date = r.days;
+      return r.fault == grammar::DateFault::kNone;
+    }
+    case PELMIRA_TIME: {
+      const grammar::TimeReading r = grammar::ReadTime(t, grammar::kCommandLineTimes);
+      value.as.time = r.milliseconds;
+      return r.fault == grammar::TimeFault::kNone;
+    }
+    case PELMIRA_NUMBER: {
+      const grammar::NumberReading r = grammar::ReadNumber(t, grammar::kDecimal);
+      value.as.number = r.value;
+      return r.fault == grammar::NumberFault::kNone;
+    }
+    case PELMIRA_SMALLINT: {
+      const grammar::WholeReading r = grammar::ReadWhole(t, INT16_MIN, INT16_MAX);
+      value.as.smallint = static_cast<int16_t>(r.value);
+      return r.fault == grammar::WholeFault::kNone;
+    }
+    case PELMIRA_LONGINT: {
+      const grammar::WholeReading r = grammar::ReadWhole(t, INT32_MIN, INT32_MAX);
+      value.as.longint = static_cast<int32_t>(r.value);
+      return r.fault == grammar::WholeFault::kNone;
+    }
+    case PELMIRA_LOGICAL: {
+      bool logical = false;
+      const bool read = ReadLogical(t, logical).empty();
+      value.as.logical = logical ? 1 : 0;
+      return read;
+    }
+    case PELMIRA_STRING:
+      value.as.string = text;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ReadArgument(int type, const char *text, std::size_t size, pelmira_value &value) {
+  if (TryArgument(type, text, size, value)) return {};
+  // Refused: the reader of its type says why, and what it reads is not used.
+  const std::string_view t(text, size);
+  int32_t part = 0;
+  double number = 0;
   long long whole = 0;
   bool logical = false;
   switch (type) {
     case PELMIRA_DATE:
-      return ReadDate(t, value.as.date);
+      return ReadDate(t, part);
     case PELMIRA_TIME:
-      return ReadTime(t, value.as.time);
+      return ReadTime(t, part);
     case PELMIRA_NUMBER:
-      return ReadNumber(t, value.as.number);
+      return ReadNumber(t, number);
     case PELMIRA_SMALLINT:
-      why = ReadWholeNumber(t, INT16_MIN, INT16_MAX, whole);
-      value.as.smallint = static_cast<int16_t>(whole);
-      return why;
+      return ReadWholeNumber(t, INT16_MIN, INT16_MAX, whole);
     case PELMIRA_LONGINT:
-      why = ReadWholeNumber(t, INT32_MIN, INT32_MAX, whole);
-      value.as.longint = static_cast<int32_t>(whole);
-      return why;
+      return ReadWholeNumber(t, INT32_MIN, INT32_MAX, whole);
     case PELMIRA_LOGICAL:
-      why = ReadLogical(t, logical);
-      value.as.logical = logical ? 1 : 0;
-      return why;
-    case PELMIRA_STRING:
-      value.as.string = text;
-      return {};
+      return ReadLogical(t, logical);
     default:
       return "the command line cannot give a value of this type";
   }

@@ -44,6 +44,11 @@ std::string ReadLogical(std::string_view text, bool &logical);
 // A String value points at `text`, which must be NUL-terminated and outlive the value.
 std::string ReadArgument(int type, const char *text, std::size_t size, pelmira_value &value);
 
+// Reads as ReadArgument does, but without saying why: true exactly when ReadArgument gives an
+// empty string, with the same value. For the batch, whose lines mostly read: it leaves the
+// words of a refusal to ReadArgument.
+bool TryArgument(int type, const char *text, std::size_t size, pelmira_value &value);
+
 // The name of a value type as the catalogue listing writes it: "Date", "None" ...
 const char *TypeName(int type);
 

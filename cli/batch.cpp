@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arg_text.h"
 #include "cli/boxes.h"
 #include "cli/catalogue.h"
 #include "cli/commands.h"
@@ -109,45 +110,93 @@ class Batch {
         format_(options.format),
         strict_(options.strict),
         catalogue_(api),
-        args_(catalogue_.max_args()) {}
+        args_(catalogue_.max_args()) {
+    if (!api.call_at) return;
+    // The routines by the index that pelmira_call_at takes: the catalogue's, then the extras.
+    for (int i = 0, n = api.routine_count(); i < n; ++i) byIndex_.push_back(api.routine_at(i));
+    if (api.extra_count)
+      for (int i = 0, n = api.extra_count(); i < n; ++i) byIndex_.push_back(api.extra_at(i));
+  }
 
   // Answers line `number`; false when it gave an error, or a blank result under --strict.
   bool Answer(long long number, char *line, std::size_t size) {
     number_ = number;
-    // Looked for before the tabs become NULs; the fields are cut even then, to be echoed.
-    const bool nul = std::memchr(line, '\0', size) != nullptr;
+    // One pass cuts the fields at their tabs, which become NULs, and so looks for a NUL of the
+    // line's own before then. The fields are cut even for a line refused, to be echoed.
     texts_.clear();
+    bool nul = false;
     char *const end = line + size;
-    char *field = static_cast<char *>(std::memchr(line, '\t', size));
-    name_ = std::string_view(line, static_cast<std::size_t>((field ? field : end) - line));
-    while (field) {
-      *field++ = '\0';
-      char *next = static_cast<char *>(std::memchr(field, '\t', end - field));
-      texts_.push_back({field, static_cast<std::size_t>((next ? next : end) - field)});
-      field = next;
+    char *field = line;
+    for (char *p = line;; ++p) {
+      if (p != end && *p != '\t') {
+        nul |= *p == '\0';
+        continue;
+      }
+      const std::size_t length = static_cast<std::size_t>(p - field);
+      if (field == line)
+        name_ = std::string_view(field, length);
+      else
+        texts_.push_back({field, length});
+      if (p == end) break;
+      *p = '\0';
+      field = p + 1;
     }
     if (size == 0) return Error("an empty line names no routine");
     if (nul) return Error("the line holds a NUL character");
 
-    const pelmira_routine *routine = catalogue_.Find(name_);
+    const pelmira_routine *routine = Find();
     if (!routine) return Error(catalogue_.Unknown(name_));
     const int count = static_cast<int>(texts_.size());
-    if (std::string why = ReadArguments(*routine, texts_.data(), count, args_.data()); !why.empty())
-      return Error(why);
+    if (!ReadAll(*routine, count))
+      return Error(ReadArguments(*routine, texts_.data(), count, args_.data()));
     pelmira_value result;
-    if (api_.call(lib_, routine->name, args_.data(), count, &result) != PELMIRA_OK)
-      return Error(api_.errmsg(lib_));
+    const int status = api_.call_at ? api_.call_at(lib_, lastIndex_, args_.data(), count, &result)
+                                    : api_.call(lib_, routine->name, args_.data(), count, &result);
+    if (status != PELMIRA_OK) return Error(api_.errmsg(lib_));
     const bool blank = result.blank && result.type != PELMIRA_NONE;
-    if (format_ == Format::kText) {
+    if (format_ != Format::kText) {
+      Result(result, blank);
+    } else if (result.type != PELMIRA_STRING) {
+      char *const room = out_.Room(kMaxScalarText + 1);
+      char *const written = WriteScalar(result, room);
+      *written = '\n';
+      out_.Advance(written + 1);
+    } else {
       PutValue(out_, result, true);
       out_.Put('\n');
-    } else {
-      Result(result, blank);
     }
     return !(strict_ && blank);
   }
 
  private:
+  // The routine that the line names, or null. Batches mostly repeat one name, so the last
+  // one found is tried first; name_ ends in a NUL, as pelmira_routine_index needs.
+  const pelmira_routine *Find() {
+    if (last_ && name_ == lastName_) return last_;
+    const pelmira_routine *found = nullptr;
+    int index = -1;
+    if (api_.routine_index) {
+      index = api_.routine_index(name_.data());
+      if (index >= 0 && static_cast<std::size_t>(index) < byIndex_.size()) found = byIndex_[index];
+    } else {
+      found = catalogue_.Find(name_);
+    }
+    if (!found) return nullptr;
+    lastName_ = found->name;
+    lastIndex_ = index;
+    return last_ = found;
+  }
+
+  // Reads the line's arguments for `routine`, true when they all fit; a refusal's words are
+  // left to ReadArguments, so that a line that reads builds none.
+  bool ReadAll(const pelmira_routine &routine, int count) {
+    if (count != routine.nargs) return false;
+    for (int i = 0; i < count; ++i)
+      if (!TryArgument(routine.arg_types[i], texts_[i].text, texts_[i].size, args_[i]))
+        return false;
+    return true;
+  }
+
   bool Error(std::string_view message) {
     switch (format_) {
       case Format::kText:
@@ -232,6 +281,10 @@ class Batch {
   Catalogue catalogue_;
   std::vector<pelmira_value> args_;
   std::vector<ArgText> texts_;
+  std::vector<const pelmira_routine *> byIndex_;  // with call_at only
+  const pelmira_routine *last_ = nullptr;
+  std::string_view lastName_;
+  int lastIndex_ = -1;
   std::string_view name_;
   long long number_ = 0;
 };

@@ -17,7 +17,8 @@ namespace {
 const pelmira_loader::EntryPoints kLinked{
     pelmira_open,          pelmira_close,      pelmira_call,         pelmira_errmsg,
     pelmira_routine_count, pelmira_routine_at, pelmira_set_holidays, pelmira_holiday_problem,
-    pelmira_extra_count,   pelmira_extra_at,   pelmira_routine_doc};
+    pelmira_extra_count,   pelmira_extra_at,   pelmira_routine_doc,  pelmira_routine_index,
+    pelmira_call_at};
 
 // Puts a file with `text` on descriptor `fd`, at its start.
 void Redirect(int fd, const uint8_t *data, size_t size) {

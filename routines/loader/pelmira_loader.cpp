@@ -68,6 +68,13 @@ bool PelmiraModule::LoadFile(const std::string &file, std::string &error) {
   }
   found.routine_doc =
       reinterpret_cast<decltype(found.routine_doc)>(dlsym(handle, "pelmira_routine_doc"));
+  found.routine_index =
+      reinterpret_cast<decltype(found.routine_index)>(dlsym(handle, "pelmira_routine_index"));
+  found.call_at = reinterpret_cast<decltype(found.call_at)>(dlsym(handle, "pelmira_call_at"));
+  if (!found.routine_index || !found.call_at) {
+    found.routine_index = nullptr;
+    found.call_at = nullptr;
+  }
   handle_ = handle;
   entries_ = found;
   return true;

@@ -48,6 +48,12 @@ TEST(PelmiraModule, FindsTheEntryPointsAndCallsThroughThem) {
   pelmira_value result{};
   EXPECT_EQ(api.call(lib, "atEaster", &year, 1, &result), PELMIRA_OK) << api.errmsg(lib);
   EXPECT_EQ(result.as.date, 9236);  // 1995-04-16
+  ASSERT_NE(api.call_at, nullptr);
+  ASSERT_NE(api.routine_index, nullptr);
+  result = {};
+  EXPECT_EQ(api.call_at(lib, api.routine_index("atEaster"), &year, 1, &result), PELMIRA_OK)
+      << api.errmsg(lib);
+  EXPECT_EQ(result.as.date, 9236);
   api.close(lib);
   module.Unload();
   EXPECT_FALSE(module.loaded());

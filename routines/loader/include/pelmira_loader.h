@@ -40,6 +40,10 @@ struct EntryPoints {
   const pelmira_routine *(*extra_at)(int i);
   // Null for a library older than pelmira_routine_doc, which lacks it.
   const struct pelmira_routine_doc *(*routine_doc)(int i);
+  // Calls by index; both null in a library that predates them, so that a caller tests one.
+  int (*routine_index)(const char *name);
+  int (*call_at)(pelmira *lib, int index, const pelmira_value *args, int nargs,
+                 pelmira_value *result);
 };
 
 // The name to hand dlopen for `path`: `path` itself when it holds a "/", else the file of that

@@ -118,18 +118,21 @@ class Batch {
       for (int i = 0, n = api.extra_count(); i < n; ++i) byIndex_.push_back(api.extra_at(i));
   }
 
-  // Answers line `number`; false when it gave an error, or a blank result under --strict.
+  // Answers line `number`, `size` characters and a NUL after them; false when it gave an
+  // error, or a blank result under --strict.
   bool Answer(long long number, char *line, std::size_t size) {
     number_ = number;
     // One pass cuts the fields at their tabs, which become NULs, and so looks for a NUL of the
-    // line's own before then. The fields are cut even for a line refused, to be echoed.
+    // line's own before then. The NUL after the line stops the scan, so that a byte is only
+    // compared with a tab and a NUL. The fields are cut even for a line refused, to be echoed.
     texts_.clear();
     bool nul = false;
     char *const end = line + size;
     char *field = line;
     for (char *p = line;; ++p) {
-      if (p != end && *p != '\t') {
-        nul |= *p == '\0';
+      while (*p != '\t' && *p != '\0') ++p;
+      if (*p == '\0' && p != end) {
+        nul = true;
         continue;
       }
       const std::size_t length = static_cast<std::size_t>(p - field);

@@ -11,14 +11,26 @@ namespace cli {
 
 namespace {
 
+// The two digits of v < 100, without a loop: every date writes three or four such pairs.
+char *PutPair(char *out, unsigned v) {
+  out[0] = static_cast<char>('0' + v / 10);
+  out[1] = static_cast<char>('0' + v % 10);
+  return out + 2;
+}
+
 char *PutDate(char *out, int32_t days) {
   const host::civil::YearMonthDay c = host::civil::CivilFromDays(days);
-  if (c.year < 0) *out++ = '-';  // not a supported year, but written as it is
-  out = host::WriteDigits(out, c.year < 0 ? 0u - static_cast<unsigned>(c.year) : c.year, 4);
+  if (c.year >= 0 && c.year < 10000) {
+    const unsigned year = static_cast<unsigned>(c.year);
+    out = PutPair(PutPair(out, year / 100), year % 100);
+  } else {
+    if (c.year < 0) *out++ = '-';  // not a supported year, but written as it is
+    out = host::WriteDigits(out, c.year < 0 ? 0u - static_cast<unsigned>(c.year) : c.year, 4);
+  }
   *out++ = '-';
-  out = host::WriteDigits(out, c.month, 2);
+  out = PutPair(out, c.month);
   *out++ = '-';
-  return host::WriteDigits(out, c.day, 2);
+  return PutPair(out, c.day);
 }
 
 // `ms` is in [0, 86399999] as the library promises; any other count still writes its hours.

@@ -1,5 +1,6 @@
 // The date reader. It sits on the routines' hot path (each calendar routine builds a date
 // text and reads it back), so a reading allocates nothing and walks text and pattern once.
+#include <cstring>
 #include <iterator>
 
 #include "host/values/ascii.h"
@@ -77,10 +78,48 @@ void Fit(std::string_view text, const DateForm &form, DateReading &r) {
       civil::DaysFromCivil(r.year, static_cast<unsigned>(r.month), static_cast<unsigned>(r.day));
 }
 
+// Whether Fit by `form` takes every text of the shape "1995-05-31": the pattern %Y-%M-%D with
+// four year digits, two month and two day digits among those it allows. The window applies to
+// two-digit years only.
+bool TakesIsoShape(const DateForm &form) {
+  const auto allows = [](DigitCount count, unsigned char n) {
+    return count.least <= n && n <= count.most;
+  };
+  // Compared as eight bytes, which the compiler does in one step.
+  return form.pattern.size() == 8 && std::memcmp(form.pattern.data(), "%Y-%M-%D", 8) == 0 &&
+         allows(form.year, 4) && allows(form.month, 2) && allows(form.day, 2);
+}
+
+// Reads a text of exactly that shape as Fit would, without walking the pattern: most date
+// texts have it. False, with `r` untouched, for any other text.
+bool ReadIsoShape(std::string_view text, DateReading &r) {
+  if (text.size() != 10) return false;
+  // A digit's value, or above 9 for any other character.
+  const auto digit = [&](int i) { return static_cast<unsigned char>(text[i]) - unsigned{'0'}; };
+  const unsigned y1 = digit(0), y2 = digit(1), y3 = digit(2), y4 = digit(3);
+  const unsigned m1 = digit(5), m2 = digit(6), d1 = digit(8), d2 = digit(9);
+  if (text[4] != '-' || text[7] != '-' || y1 > 9 || y2 > 9 || y3 > 9 || y4 > 9 || m1 > 9 ||
+      m2 > 9 || d1 > 9 || d2 > 9)
+    return false;
+  r.year = static_cast<int>(y1 * 1000 + y2 * 100 + y3 * 10 + y4);
+  r.month = static_cast<int>(m1 * 10 + m2);
+  r.day = static_cast<int>(d1 * 10 + d2);
+  if (!host::detail::IsDate(r.year, r.month, r.day)) {
+    r.fault = DateFault::kNoSuchDay;
+    return true;
+  }
+  r.fault = DateFault::kNone;
+  r.days =
+      civil::DaysFromCivil(r.year, static_cast<unsigned>(r.month), static_cast<unsigned>(r.day));
+  return true;
+}
+
 }  // namespace
 
 DateReading ReadDate(std::string_view text, std::span<const DateForm> forms) {
   DateReading r;
+  // The first form would fit such a text, with a day or without, and end the search.
+  if (!forms.empty() && TakesIsoShape(forms.front()) && ReadIsoShape(text, r)) return r;
   char misfitField = 0;
   unsigned char misfitMost = 0;
   for (const DateForm &form : forms) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,9 +24,21 @@ void Output::Put(std::string_view text) {
 
 void Output::PutEscaped(std::string_view text) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
+    // A block at a time; a shorter rest is checked as the text's last block, which reaches
+    // back over bytes already passed.
+    const std::size_t rest = text.size() - i;
+    if (rest >= kEscapeBlock ? !MayNeedEscape(text.data() + i)
+                             : text.size() >= kEscapeBlock &&
+                                   !MayNeedEscape(text.data() + text.size() - kEscapeBlock)) {
+      i += std::min(rest, kEscapeBlock);
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c != '\\' && c != 0x7F && (c >= 0x20 || c == '\t')) continue;
+    if (c != '\\' && c != 0x7F && (c >= 0x20 || c == '\t')) {
+      ++i;
+      continue;
+    }
     Put(text.substr(start, i - start));
     Put('\\');
     if (c == '\n' || c == '\r' || c == '\\') {
@@ -36,7 +49,7 @@ void Output::PutEscaped(std::string_view text) {
       Put(kHex[c >> 4]);
       Put(kHex[c & 0xF]);
     }
-    start = i + 1;
+    start = ++i;
   }
   Put(text.substr(start));
 }

@@ -388,6 +388,46 @@ TEST(Batch, LinesAcrossBlockBoundariesAndLongerThanABlock) {
   EXPECT_TRUE(o.out == expected) << "the output differs from the input's results";
 }
 
+TEST(Batch, EscapesABytePlacedAnywhereInAResult) {
+  // The escaping writer passes over blocks of bytes, and checks a short rest as the last block
+  // reaching back: a byte to escape at every place of texts around the block's length, alone
+  // and after another near the start, must come out escaped, and nothing else.
+  const auto escaped = [](const std::string &text) {
+    std::string out;
+    for (const char c : text) {
+      if (c == '\\' || c == '\n')
+        out += c == '\n' ? "\\n" : "\\\\";
+      else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        out += "\\x" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 0xF];
+      else
+        out += c;
+    }
+    return out;
+  };
+  std::string input, expected;
+  for (const std::size_t size : {1, 8, 15, 16, 17, 31, 32, 33, 48, 49})
+    for (std::size_t at = 0; at < size; ++at)
+      for (const char c : {'\\', '\x01', '\x1F', '\x7F', '\n'})
+        for (const bool another : {false, true}) {
+          if (another && at == 0) continue;
+          std::string text(size, 'a');
+          text[at] = c;
+          if (another) text[0] = '\x02';
+          if (c == '\n') {
+            // twoLines joins its arguments with a line break.
+            input += "twoLines\t" + text.substr(0, at) + "\t" + text.substr(at + 1) + "\n";
+          } else {
+            input += "echoString\t" + text + "\n";
+          }
+          expected += escaped(text) + "\n";
+        }
+  const Outcome o = Fake({"--batch"}, input);
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  const std::vector<std::string> got = Lines(o.out), want = Lines(expected);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
 TEST(Batch, RealRoutinesGiveTheirResults) {
   // The week factors and the name tables fill on the first call and serve the second.
   const std::string input =

@@ -5,8 +5,10 @@
 // leaves in large blocks, and a line that gives a result touches the heap nowhere on this
 // side of the library.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -30,13 +32,25 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+constexpr std::size_t kSmallBlock = std::size_t{1} << 16;
+
+// The size of the input and output buffers: a block, or less for an input file that is
+// smaller, so that a short batch (the fuzz target runs thousands) does not fill two
+// blocks of memory it never uses. The heap keeps buffers of kSmallBlock for the next run.
+std::size_t BufferSizeFor(int fd) {
+  struct stat file;
+  if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return kBlock;
+  const auto size = static_cast<std::size_t>(file.st_size);
+  return size < kBlock ? std::max(size + 2, kSmallBlock) : kBlock;
+}
 
 // Cuts standard input into lines inside one buffer, which grows only for a line longer than
 // itself. What `pending` holds is written out before every read, so that a caller feeding
 // lines one by one through a pipe gets each answer before sending the next.
 class LineReader {
  public:
-  LineReader(int fd, Output &pending) : fd_(fd), pending_(pending), buffer_(kBlock) {}
+  LineReader(int fd, Output &pending, std::size_t size)
+      : fd_(fd), pending_(pending), buffer_(size) {}
 
   // The next line without its line break (nor a carriage return before it), NUL-terminated
   // in place; false at the end of the input or on a read error.
@@ -303,7 +317,8 @@ int RunBatch(const pelmira_loader::EntryPoints &api, const CallOptions &options,
     std::fprintf(stderr, "pelmira: cannot read %s: %s\n", inputName.c_str(), std::strerror(errno));
     return kExitFailed;
   }
-  Output out(STDOUT_FILENO, kBlock);
+  const std::size_t bufferSize = BufferSizeFor(fd);
+  Output out(STDOUT_FILENO, bufferSize);
   BoxTarget boxes{.pending = &out, .api = &api, .quiet = options.quiet};
   const pelmira_host host = BoxesToStandardError(&boxes);
   std::string error;
@@ -317,7 +332,7 @@ int RunBatch(const pelmira_loader::EntryPoints &api, const CallOptions &options,
   int exit = kExitDone;
   try {
     Batch batch(api, lib, out, options);
-    LineReader in(fd, out);
+    LineReader in(fd, out, bufferSize);
     char *line;
     std::size_t size;
     // A reader that has gone (SIGPIPE ignored, so writes fail with EPIPE) ends the batch at

@@ -67,6 +67,8 @@ awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) print "tmMTtoCT\t14:30" }' >"
 measure() {
   local input=$work/$1 rates=() start end answered
   for ((run = 0; run < runs; run++)); do
+    # Removed first, so that no run is timed truncating the one before it.
+    rm -f "$work/output"
     start=$(date +%s.%N)
     "${pin[@]}" "$program" --holidays "$work/holidays.db" --batch <"$input" >"$work/output" || true
     end=$(date +%s.%N)

@@ -7,8 +7,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/values/civil.h"
 
@@ -73,6 +75,37 @@ TEST(ReadDate, EachFormTakesItsTextsAndRefusesOthers) {
     if (c.fault == kNone && r.fault == kNone) {
       EXPECT_EQ(r.days, civil::DaysFromCivil(c.y, c.m, c.d)) << c.forms << " " << c.text;
     }
+  }
+}
+
+TEST(ReadDate, TextsShapedLikeAnIsoDateReadAsThePatternReadsThem) {
+  // A text of exactly the shape 1995-05-31 is read without walking the pattern when the first
+  // form is %Y-%M-%D. Put behind a form that never fits it, the same text is read by the walk:
+  // the two readings must agree in every part, days and faults alike.
+  constexpr DateForm kWalked[] = {kMonthDayYear, kYearMonthDay};
+  std::vector<std::string> texts;
+  char text[11];
+  for (const int y : {0, 1, 1582, 1900, 1995, 2000, 2024, 9999})
+    for (int m = 0; m <= 13; ++m)
+      for (int d = 0; d <= 32; ++d) {
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+        texts.push_back(text);
+      }
+  for (std::size_t at = 0; at < 10; ++at)
+    for (const char c : {'/', '-', 'a', ' ', '0', '9', '\0', '\x80'}) {
+      std::string changed = "1995-05-31";
+      changed[at] = c;
+      texts.push_back(changed);
+    }
+  for (const std::string &t : texts) {
+    const DateReading fast = ReadDate(t, kCommandLineDates), walked = ReadDate(t, kWalked);
+    EXPECT_EQ(fast.fault, walked.fault) << '"' << t << '"';
+    EXPECT_EQ(fast.field, walked.field) << '"' << t << '"';
+    EXPECT_EQ(fast.most, walked.most) << '"' << t << '"';
+    EXPECT_EQ(fast.year, walked.year) << '"' << t << '"';
+    EXPECT_EQ(fast.month, walked.month) << '"' << t << '"';
+    EXPECT_EQ(fast.day, walked.day) << '"' << t << '"';
+    EXPECT_EQ(fast.days, walked.days) << '"' << t << '"';
   }
 }
 

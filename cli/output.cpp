@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "cli/plain_runs.h"
 
 namespace cli {
 
@@ -25,13 +26,8 @@ void Output::Put(std::string_view text) {
 void Output::PutEscaped(std::string_view text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size();) {
-    // A block at a time; a shorter rest is checked as the text's last block, which reaches
-    // back over bytes already passed.
-    const std::size_t rest = text.size() - i;
-    if (rest >= kEscapeBlock ? !MayNeedEscape(text.data() + i)
-                             : text.size() >= kEscapeBlock &&
-                                   !MayNeedEscape(text.data() + text.size() - kEscapeBlock)) {
-      i += std::min(rest, kEscapeBlock);
+    if (const std::size_t plain = PlainRun<HoldsControl>(text, i)) {
+      i += plain;
       continue;
     }
     const auto c = static_cast<unsigned char>(text[i]);

@@ -3,29 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace cli {
-
-// Bytes to escape are rare in what the escaping writers are given, so they pass over the
-// runs between them a block at a time.
-inline constexpr std::size_t kEscapeBlock = 16;
-
-// Whether one of the kEscapeBlock bytes at `p` is below 0x20, a backslash or 0x7F: a byte that
-// an escaping writer may have to escape (a tab is among them, and the writer then looks at the
-// bytes one by one). The compiler's vector type compares all the bytes in a few instructions.
-inline bool MayNeedEscape(const char *p) {
-  typedef unsigned char Block __attribute__((vector_size(kEscapeBlock)));
-  Block bytes;
-  std::memcpy(&bytes, p, sizeof bytes);
-  const auto marked = (bytes < 0x20) | (bytes == '\\') | (bytes == 0x7F);
-  std::uint64_t halves[2];
-  std::memcpy(halves, &marked, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
-}
 
 class Output {
  public:

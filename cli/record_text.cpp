@@ -1,5 +1,7 @@
 #include "cli/record_text.h"
 
+#include "cli/plain_runs.h"
+
 namespace cli {
 
 namespace {
@@ -36,9 +38,16 @@ std::size_t Utf8Length(std::string_view text) {
 
 void PutTsvField(Output &out, std::string_view text) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t plain = PlainRun<HoldsControl>(text, i)) {
+      i += plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '\\' && c != 0x7F) continue;
+    if (c >= 0x20 && c != '\\' && c != 0x7F) {
+      ++i;
+      continue;
+    }
     out.Put(text.substr(start, i - start));
     out.Put('\\');
     if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
@@ -48,7 +57,7 @@ void PutTsvField(Output &out, std::string_view text) {
       out.Put(kHex[c >> 4]);
       out.Put(kHex[c & 0xF]);
     }
-    start = i + 1;
+    start = ++i;
   }
   out.Put(text.substr(start));
 }
@@ -57,6 +66,10 @@ void PutJsonString(Output &out, std::string_view text) {
   out.Put('"');
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t plain = PlainRun<HoldsJsonSpecial>(text, i)) {
+      i += plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       if (const std::size_t n = Utf8Length(text.substr(i))) {

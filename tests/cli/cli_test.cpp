@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -389,43 +390,79 @@ TEST(Batch, LinesAcrossBlockBoundariesAndLongerThanABlock) {
 }
 
 TEST(Batch, EscapesABytePlacedAnywhereInAResult) {
-  // The escaping writer passes over blocks of bytes, and checks a short rest as the last block
+  // The escaping writers pass over blocks of bytes, and check a short rest as the last block
   // reaching back: a byte to escape at every place of texts around the block's length, alone
-  // and after another near the start, must come out escaped, and nothing else.
-  const auto escaped = [](const std::string &text) {
+  // and after another at the start, must come out escaped in each format, and nothing else.
+  constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hex = [&](unsigned char c) { return std::string{kHex[c >> 4], kHex[c & 0xF]}; };
+  const auto controls = [&](const std::string &text) {  // text and TSV
     std::string out;
     for (const char c : text) {
+      const auto u = static_cast<unsigned char>(c);
       if (c == '\\' || c == '\n')
         out += c == '\n' ? "\\n" : "\\\\";
-      else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-        out += "\\x" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 0xF];
+      else if (u < 0x20 || u == 0x7F)
+        out += "\\x" + hex(u);
       else
         out += c;
     }
     return out;
   };
-  std::string input, expected;
+  const auto json = [&](const std::string &text) {
+    std::string out;
+    for (const char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '\\' || c == '"' || c == '\n')
+        out += c == '\n' ? "\\n" : std::string{'\\', c};
+      else if (u < 0x20)
+        out += "\\u00" + hex(u);
+      else if (u >= 0x80)
+        out += "\xEF\xBF\xBD";  // a lead byte alone is no UTF-8
+      else
+        out += c;
+    }
+    return out;
+  };
+  std::string input;
+  std::vector<std::string> texts;
   for (const std::size_t size : {1, 8, 15, 16, 17, 31, 32, 33, 48, 49})
     for (std::size_t at = 0; at < size; ++at)
-      for (const char c : {'\\', '\x01', '\x1F', '\x7F', '\n'})
+      for (const char c : {'\\', '\x01', '\x1F', '\x7F', '"', '\xC3', '\n'})
         for (const bool another : {false, true}) {
           if (another && at == 0) continue;
           std::string text(size, 'a');
           text[at] = c;
           if (another) text[0] = '\x02';
-          if (c == '\n') {
-            // twoLines joins its arguments with a line break.
+          if (c == '\n')  // twoLines joins its arguments with a line break
             input += "twoLines\t" + text.substr(0, at) + "\t" + text.substr(at + 1) + "\n";
-          } else {
+          else
             input += "echoString\t" + text + "\n";
-          }
-          expected += escaped(text) + "\n";
+          texts.push_back(text);
         }
-  const Outcome o = Fake({"--batch"}, input);
-  EXPECT_EQ(o.exit_code, 0) << o.err;
-  const std::vector<std::string> got = Lines(o.out), want = Lines(expected);
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  // The value of each format's line: all of it; the third field; the "result" string.
+  const auto whole = [](const std::string &line) { return line; };
+  const auto third = [](const std::string &line) {
+    const std::size_t from = line.find('\t', line.find('\t') + 1) + 1;
+    return line.substr(from, line.find('\t', from) - from);
+  };
+  const auto result = [](const std::string &line) {
+    const std::size_t from = line.find("\"result\":\"") + 10;
+    return line.substr(from, line.find("\",\"routine\":") - from);
+  };
+  const struct {
+    const char *format;
+    std::function<std::string(const std::string &)> escape, value;
+  } formats[] = {{"--format=text", controls, whole},
+                 {"--format=tsv", controls, third},
+                 {"--format=json", json, result}};
+  for (const auto &f : formats) {
+    const Outcome o = Fake({f.format, "--batch"}, input);
+    EXPECT_EQ(o.exit_code, 0) << f.format << ": " << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), texts.size()) << f.format;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(f.value(lines[i]), f.escape(texts[i])) << f.format << ", line " << i + 1;
+  }
 }
 
 TEST(Batch, RealRoutinesGiveTheirResults) {

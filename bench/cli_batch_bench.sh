@@ -83,11 +83,10 @@ measure() {
 }
 
 echo "pelmira --batch, $lines lines a file, median of $runs runs${BENCH_CORE:+ on core $BENCH_CORE}:"
+declare -A rate
 for file in daFirstDOM mixed failing succeeding; do
-  rate=$(measure "$file")
-  eval "rate_$file=$rate"
-  printf '  %-11s %12s lines per second\n' "$file" "$rate"
+  rate[$file]=$(measure "$file")
+  printf '  %-11s %12s lines per second\n' "$file" "${rate[$file]}"
 done
-# shellcheck disable=SC2154
-awk -v f="$rate_failing" -v s="$rate_succeeding" \
+awk -v f="${rate[failing]}" -v s="${rate[succeeding]}" \
   'BEGIN { printf "  a failing tmMTtoCT line costs %.2f times a succeeding one\n", s / f }'

@@ -24,7 +24,7 @@ constexpr std::size_t kRandomPart = 6;             // mkstemp's XXXXXX
 
 // ".NAME.import-" for the target NAME.
 std::string Prefix(const fs::path &target) {
-  return "." + target.filename().string() + ".import-";
+  return std::string(".").append(target.filename().string()).append(".import-");
 }
 
 fs::path Directory(const fs::path &target) {

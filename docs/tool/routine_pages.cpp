@@ -42,7 +42,7 @@ std::string Code(std::string_view text) {
   std::string out;
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    out += "`" + Cell(text.substr(start, end - start)) + "`";
+    out.append("`").append(Cell(text.substr(start, end - start))).append("`");
     if (end == std::string_view::npos) return out;
     out += "<br>";
     start = end + 1;
@@ -58,7 +58,11 @@ std::string Arguments(const pelmira_routine &r, std::string_view args) {
     const std::size_t tab = args.find('\t', start);
     const std::string_view word = args.substr(start, tab - start);
     const bool quote = word.empty() || word.find(' ') != std::string_view::npos;
-    out += " " + (quote ? "'" + std::string(word) + "'" : std::string(word));
+    out += ' ';
+    if (quote)
+      out.append("'").append(word).append("'");
+    else
+      out += word;
     if (tab == std::string_view::npos) return out;
     start = tab + 1;
   }

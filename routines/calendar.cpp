@@ -3,10 +3,10 @@
 // Every result is computed on day numbers: the given date is taken apart once, the target
 // year, month and day are found by integer arithmetic, and the day number is put back
 // together. No date text is built or read; where the target month lacks the day, the day
-// becomes the month's last, as a failed read of the text would have sent it there. Shifts
-// are counted in long long: a date's part plus a SmallInt shift, or a shift plus 1, can
-// leave the SmallInt range, and there it must neither wrap nor give a wrong date. A result
-// outside the supported years fails with a message that names the year.
+// becomes the month's last, as a failed read of the text would have sent it there. A shift
+// moves a count of months from January of year 0, an int: a SmallInt shift of years or
+// quarters moves it by at most 12 * 32768 months, so it can neither wrap nor give a wrong
+// date. A result outside the supported years fails with a message that names the year.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -22,29 +22,43 @@ namespace {
 namespace civil = host::civil;
 using host::Failure;
 
+static_assert(civil::kFastMinYear <= Date::kMinYear && Date::kMaxYear <= civil::kFastMaxYear,
+              "the fast civil forms must hold every supported date");
+
 // The year, month and day of a date.
 civil::YearMonthDay Given(const Date &daDate) {
-  return civil::CivilFromDays(daDate.days());
+  return civil::FastCivilFromDays(daDate.days());
 }
 
-// Fails unless a result in `year` can be a Date.
-void RequireSupportedYear(long long year) {
-  if (year >= Date::kMinYear && year <= Date::kMaxYear) return;
+// Day number of a date of the supported years.
+int DayOf(int year, unsigned month, unsigned day) {
+  return civil::FastDaysFromCivil(year, month, day);
+}
+
+// Fails for a result in `year`, outside the supported years. Out of line: only a failing
+// call builds the message.
+[[noreturn, gnu::cold, gnu::noinline]] void OutsideSupportedYears(long long year) {
   throw Failure("the result falls in the year " + std::to_string(year) +
                 ", outside the supported years " + std::to_string(Date::kMinYear) + " to " +
                 std::to_string(Date::kMaxYear));
 }
 
-// A day number of the supported years as a Date; `days` comes from a checked year.
-Date DayOf(int year, unsigned month, unsigned day) {
-  return Date::FromDays(civil::DaysFromCivil(year, month, day));
+// Months from January of year 0 to the month of `date`, moved by `months`.
+int MonthCount(const civil::YearMonthDay &date, unsigned month, int months) {
+  return 12 * date.year + static_cast<int>(month) - 1 + months;
 }
 
-// Day `day` of the month, or its last day when the month is shorter.
-Date DayOrMonthEnd(const civil::YearMonth &target, unsigned day) {
-  RequireSupportedYear(target.year);
-  const int year = static_cast<int>(target.year);
-  return DayOf(year, target.month, std::min(day, civil::LastDayOfMonth(year, target.month)));
+// Day `day` of the month `count` months after January of year 0, or its last day when the
+// month is shorter. Inlined into each routine, where a constant day drops the comparison.
+[[gnu::always_inline]] inline Date DayOrMonthEnd(int count, unsigned day) {
+  constexpr int kFirst = 12 * Date::kMinYear, kLast = 12 * Date::kMaxYear + 11;
+  if (count < kFirst || count > kLast) [[unlikely]]
+    OutsideSupportedYears(count >= 0 ? count / 12 : (count - 11) / 12);  // floor(count / 12)
+  // A count of the supported years is positive, so an unsigned division takes it apart.
+  const unsigned months = static_cast<unsigned>(count);
+  const int year = static_cast<int>(months / 12);
+  const unsigned month = months % 12 + 1;
+  return Date::FromDays(DayOf(year, month, std::min(day, civil::LastDayOfMonth(year, month))));
 }
 
 // The first month of the quarter that holds `month`.  QuarterStart(5) == 4.
@@ -55,7 +69,7 @@ constexpr unsigned QuarterStart(unsigned month) {
 // The shift routines open alike: the given date's parts and the shift.
 struct Shifted {
   civil::YearMonthDay date;
-  long long shift;
+  int shift;
 };
 Shifted Given(const Date &daDate, const SmallInt &siShift) {
   return {Given(daDate), siShift.value()};
@@ -75,39 +89,35 @@ Date daLastDOM(Date daDate) {
 }
 
 Date daFirstDOY(Date daDate) {
-  return DayOf(Given(daDate).year, 1, 1);
+  return Date::FromDays(DayOf(Given(daDate).year, 1, 1));
 }
 
 Date daLastDOY(Date daDate) {
-  return DayOf(Given(daDate).year, 12, 31);
+  return Date::FromDays(DayOf(Given(daDate).year, 12, 31));
 }
 
 Date daFirstDOQ(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  const civil::YearMonth first = civil::AddMonths(date.year, QuarterStart(date.month), 3 * shift);
-  return DayOrMonthEnd(first, 1);
+  return DayOrMonthEnd(MonthCount(date, QuarterStart(date.month), 3 * shift), 1);
 }
 
 Date daLastDOQ(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  const civil::YearMonth last =
-      civil::AddMonths(date.year, QuarterStart(date.month) + 2, 3 * shift);
-  return DayOrMonthEnd(last, 31);
+  return DayOrMonthEnd(MonthCount(date, QuarterStart(date.month) + 2, 3 * shift), 31);
 }
 
 Date daNewMonth(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(civil::AddMonths(date.year, date.month, shift), date.day);
+  return DayOrMonthEnd(MonthCount(date, date.month, shift), date.day);
 }
 
 Date daNewYear(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd({date.year + shift, date.month}, date.day);
+  return DayOrMonthEnd(MonthCount(date, date.month, 12 * shift), date.day);
 }
 
 SmallInt siDaysRem(Date daDate) {
-  const int year = Given(daDate).year;
-  return SmallInt(civil::DaysFromCivil(year, 12, 31) - daDate.days());
+  return SmallInt(DayOf(Given(daDate).year, 12, 31) - daDate.days());
 }
 
 String stAbrYear(Date daDate) {

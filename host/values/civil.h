@@ -1,8 +1,12 @@
 // Civil-date arithmetic on the proleptic Gregorian calendar.
 //
 // A day is counted from 1970-01-01 (day 0); negative days lie before it. These are pure
-// constexpr functions after Howard Hinnant's "chrono-compatible low-level date algorithms":
-// they hold for every year that fits in an int, and every host value type builds on them.
+// constexpr functions. CivilFromDays and DaysFromCivil follow Howard Hinnant's
+// "chrono-compatible low-level date algorithms" and hold for every year that fits in an int.
+// FastCivilFromDays and FastDaysFromCivil follow Cassio Neri and Lorenz Schneider's
+// "Euclidean affine functions and their application to calendar algorithms" (2022): on a
+// bounded span of years, which holds every supported date with room around it, they need no
+// era and no signed division, and take about half the time; the routines' hot paths use them.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +24,17 @@ struct YearMonthDay {
 };
 
 // True when y is a Gregorian leap year.  IsLeap(2000) == true, IsLeap(1900) == false.
+// A multiple of 4 is one of 100 exactly when it is one of 25, and a multiple of 25 is one of
+// 400 exactly when it is one of 16; the masks give the residues of negative years too.
 constexpr bool IsLeap(int y) noexcept {
-  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  return (y & 3) == 0 && (y % 25 != 0 || (y & 15) == 0);
 }
 
 // Days in month m of year y; m is in [1, 12].  LastDayOfMonth(1996, 2) == 29.
+// Outside February the months alternate 31, 30 from March and from August: bit 0 of m, taken
+// the other way round from August (m >> 3), tells a 31 from a 30, with no table to load.
 constexpr unsigned LastDayOfMonth(int y, unsigned m) noexcept {
-  constexpr unsigned char days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29u : days[m - 1];
+  return m != 2 ? 30 | (m ^ (m >> 3)) : IsLeap(y) ? 29u : 28u;
 }
 
 // Day number of y-m-d; m is in [1, 12], d in [1, LastDayOfMonth(y, m)].
@@ -55,19 +62,55 @@ constexpr YearMonthDay CivilFromDays(int z) noexcept {
   return {y + (m <= 2), m, d};
 }
 
-struct YearMonth {
-  long long year;
-  unsigned month;  // [1, 12]
-  friend constexpr bool operator==(const YearMonth &, const YearMonth &) = default;
-};
+// The span of FastCivilFromDays and FastDaysFromCivil. Their counts start on 1 March of the
+// year -32800, 82 cycles of 400 years before that of year 0, so that every count of a day of
+// the span is unsigned; 1461 * (kFastMaxYear + 32800) is the last count of a year's quarter
+// days that fits in 32 bits.
+inline constexpr int kFastMinYear = -32799, kFastMaxYear = 2906944;
 
-// The month `months` after month m of year y (before it for negative months); m is in
-// [1, 12]. The month count is taken apart with a floor division, so a month before January
-// moves into the year before in the same step.  AddMonths(1995, 1, -1) == {1994, 12}.
-constexpr YearMonth AddMonths(long long y, unsigned m, long long months) noexcept {
-  const long long t = static_cast<long long>(m) - 1 + months;  // months since January of y
-  const long long dy = (t >= 0 ? t : t - 11) / 12;             // floor(t / 12)
-  return {y + dy, static_cast<unsigned>(t - dy * 12) + 1};
+namespace fast {
+static_assert(sizeof(std::uint32_t) * 8 == 32 && sizeof(std::uint64_t) * 8 == 64);
+inline constexpr std::uint32_t kCycles = 82;                           // 400-year cycles
+inline constexpr std::uint32_t kYearShift = 400 * kCycles;             // 32800
+inline constexpr std::uint32_t kDayShift = 719468 + 146097 * kCycles;  // to 1 March, year -32800
+}  // namespace fast
+
+// Day number of y-m-d, as DaysFromCivil; y is in [kFastMinYear, kFastMaxYear], m in [1, 12],
+// d in [1, LastDayOfMonth(y, m)].  FastDaysFromCivil(1970, 1, 1) == 0.
+constexpr int FastDaysFromCivil(int y, unsigned m, unsigned d) noexcept {
+  // The year counted from March, January and February as months 13 and 14 of the year before.
+  const std::uint32_t janFeb = m <= 2;
+  const std::uint32_t year =
+      static_cast<std::uint32_t>(y) + fast::kYearShift - janFeb;  // [0, 2939744]
+  const std::uint32_t month = janFeb ? m + 12 : m;                // [3, 14]
+  const std::uint32_t century = year / 100;
+  const std::uint32_t yearDays = 1461 * year / 4 - century + century / 4;
+  // The days of the months before, from March: 30.59375 days a month, rounded down.
+  const std::uint32_t monthDays = (979 * month - 2919) / 32;
+  return static_cast<int>(yearDays + monthDays + d - 1 - fast::kDayShift);
+}
+
+// The civil date of day number z, as CivilFromDays; z is a day of the years kFastMinYear to
+// kFastMaxYear.
+// FastCivilFromDays(0) == {1970, 1, 1}.
+constexpr YearMonthDay FastCivilFromDays(int z) noexcept {
+  const std::uint32_t n = static_cast<std::uint32_t>(z) + fast::kDayShift;
+  // Centuries of 36524.25 days, in quarter days.
+  const std::uint32_t n1 = 4 * n + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t ofCentury = n1 % 146097 / 4;  // [0, 36524]
+  // Years of 365.25 days: 2939745 / 2^32 is 1 / 1461 closely enough that the high word is the
+  // year of the century and the low word, divided back, the day of that year.
+  const std::uint64_t p2 = std::uint64_t{2939745} * (4 * ofCentury + 3);
+  const std::uint32_t ofYear =
+      static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365], from 1 March
+  const std::uint32_t year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
+  // Months of 153/5 days, in steps of 1/2141 of a day.
+  const std::uint32_t n3 = 2141 * ofYear + 197913;
+  const std::uint32_t month = n3 >> 16;           // [3, 14]
+  const std::uint32_t day = (n3 & 65535) / 2141;  // [0, 30]
+  const std::uint32_t janFeb = ofYear >= 306;
+  return {static_cast<int>(year - fast::kYearShift + janFeb), janFeb ? month - 12 : month, day + 1};
 }
 
 // Weekday of day number z, 0 = Sunday .. 6 = Saturday.  WeekdayFromDays(0) == 4 (Thursday).
@@ -81,10 +124,15 @@ constexpr unsigned DayOfYear(int y, unsigned m, unsigned d) noexcept {
 }
 
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
+static_assert(FastDaysFromCivil(1970, 1, 1) == 0);
+static_assert(FastCivilFromDays(0) == YearMonthDay{1970, 1, 1});
+static_assert(FastDaysFromCivil(kFastMinYear, 1, 1) == DaysFromCivil(kFastMinYear, 1, 1));
+static_assert(FastDaysFromCivil(kFastMaxYear, 12, 31) == DaysFromCivil(kFastMaxYear, 12, 31));
+static_assert(FastCivilFromDays(DaysFromCivil(kFastMinYear, 1, 1)) ==
+              YearMonthDay{kFastMinYear, 1, 1});
+static_assert(FastCivilFromDays(DaysFromCivil(kFastMaxYear, 12, 31)) ==
+              YearMonthDay{kFastMaxYear, 12, 31});
 static_assert(CivilFromDays(DaysFromCivil(2000, 2, 29)) == YearMonthDay{2000, 2, 29});
 static_assert(WeekdayFromDays(DaysFromCivil(1995, 6, 18)) == 0);  // a Sunday
-static_assert(AddMonths(1995, 5, -5) == YearMonth{1994, 12});
-static_assert(AddMonths(1995, 12, 1) == YearMonth{1996, 1});
-static_assert(AddMonths(1995, 5, -17) == YearMonth{1993, 12});
 
 }  // namespace host::civil

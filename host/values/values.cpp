@@ -44,27 +44,12 @@ std::string DateProblem(long long y, long long m, long long d) {
 
 }  // namespace detail
 
-SmallInt::SmallInt(long long v) : v_(static_cast<int16_t>(v)), assigned_(true) {
-  if (v < kMin || v > kMax) throw Failure(Range(v, "a small integer", kMin, kMax));
+void SmallInt::OutsideRange(long long v) {
+  throw Failure(Range(v, "a small integer", kMin, kMax));
 }
 
-int16_t SmallInt::value() const {
-  if (!assigned_) FailBlank("small integer");
-  return v_;
-}
-
-LongInt::LongInt(long long v) : v_(static_cast<int32_t>(v)), assigned_(true) {
-  if (v < kMin || v > kMax) throw Failure(Range(v, "a long integer", kMin, kMax));
-}
-
-int32_t LongInt::value() const {
-  if (!assigned_) FailBlank("long integer");
-  return v_;
-}
-
-bool Logical::value() const {
-  if (!assigned_) FailBlank("logical value");
-  return v_;
+void LongInt::OutsideRange(long long v) {
+  throw Failure(Range(v, "a long integer", kMin, kMax));
 }
 
 void Date::OutsideSupportedYears(long long days) {

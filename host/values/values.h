@@ -60,8 +60,11 @@ class SmallInt {
  public:
   static constexpr long long kMin = -32768, kMax = 32767;
   SmallInt() = default;
-  // Fails outside [kMin, kMax]: SmallInt(40000) throws.
-  explicit SmallInt(long long v);
+  // Fails outside [kMin, kMax]: SmallInt(40000) throws. Inline, as every small integer
+  // argument and result passes through it; the failure is out of line.
+  explicit SmallInt(long long v) : v_(static_cast<int16_t>(v)), assigned_(true) {
+    if (v < kMin || v > kMax) OutsideRange(v);
+  }
   // Whole-number text with an optional sign: "-12", "+7", "007". Refuses "1.5", "12a", "",
   // and numbers outside the range.
   explicit SmallInt(const String &text);
@@ -70,9 +73,13 @@ class SmallInt {
   explicit SmallInt(Number n);
   static SmallInt Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  int16_t value() const;
+  int16_t value() const {
+    if (!assigned_) detail::FailBlank("small integer");
+    return v_;
+  }
 
  private:
+  [[noreturn]] static void OutsideRange(long long v);
   int16_t v_ = 0;
   bool assigned_ = false;
 };
@@ -81,14 +88,21 @@ class LongInt {
  public:
   static constexpr long long kMin = INT32_MIN, kMax = INT32_MAX;
   LongInt() = default;
-  explicit LongInt(long long v);         // fails outside [kMin, kMax]
+  // Fails outside [kMin, kMax]; inline as SmallInt's.
+  explicit LongInt(long long v) : v_(static_cast<int32_t>(v)), assigned_(true) {
+    if (v < kMin || v > kMax) OutsideRange(v);
+  }
   explicit LongInt(const String &text);  // as SmallInt(text), with LongInt's range
   explicit LongInt(Number n);            // as SmallInt(n), with LongInt's range
   static LongInt Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  int32_t value() const;
+  int32_t value() const {
+    if (!assigned_) detail::FailBlank("long integer");
+    return v_;
+  }
 
  private:
+  [[noreturn]] static void OutsideRange(long long v);
   int32_t v_ = 0;
   bool assigned_ = false;
 };
@@ -99,7 +113,10 @@ class Logical {
   explicit Logical(bool v) : v_(v), assigned_(true) {}
   static Logical Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  bool value() const;
+  bool value() const {
+    if (!assigned_) detail::FailBlank("logical value");
+    return v_;
+  }
 
  private:
   bool v_ = false;

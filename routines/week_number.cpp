@@ -45,17 +45,22 @@ bool WeekEndsInNextYear(int days, int doy, int year, int siWeekend) {
   return doy + untilWeekend > (civil::IsLeap(year) ? 366 : 365);
 }
 
+// dyFactor's entry for the key of a week-ending text other than "1" to "7". Out of line, as
+// such a text is rare and its key is built.
+[[gnu::noinline]] const Number *OtherFactor(Opening &lib, unsigned jan1,
+                                            std::string_view stWeekend) {
+  std::string stElement(1, static_cast<char>('1' + jan1));
+  stElement += stWeekend;
+  return lib.dyFactor.find(stElement);
+}
+
 // dyFactor's entry for the key stElement: the digit of 1 January's weekday jan1 + 1, then
 // stWeekend as passed; null when there is none. The entries of the week-ending days "1" to
 // "7" are found where the last search left them, while the table is unchanged.
 const Number *Factor(Opening &lib, unsigned jan1, std::string_view stWeekend) {
   const unsigned weekend =
       stWeekend.size() == 1 ? static_cast<unsigned char>(stWeekend[0]) - '1' : 7;
-  if (weekend > 6) {
-    std::string stElement(1, static_cast<char>('1' + jan1));
-    stElement += stWeekend;
-    return lib.dyFactor.find(stElement);
-  }
+  if (weekend > 6) return OtherFactor(lib, jan1, stWeekend);
   if (lib.factors_version != lib.dyFactor.version()) {
     for (auto &row : lib.factors)
       for (const Number *&f : row) f = nullptr;
@@ -66,12 +71,24 @@ const Number *Factor(Opening &lib, unsigned jan1, std::string_view stWeekend) {
   return factor;
 }
 
+// Int((doy + factor) / 7). The table's factors are whole numbers, and the quotient of a whole
+// sum by 7 lies at least 1/7 from any other whole number, so the division of doubles truncates
+// to the integer quotient: a whole factor is divided in integers, sparing the slow division.
+long long WeekOf(int doy, double factor) {
+  constexpr double kWhole = 1e9;  // well inside int, with room for doy
+  if (factor >= -kWhole && factor <= kWhole) {
+    const int whole = static_cast<int>(factor);
+    if (whole == factor) return (doy + whole) / 7;
+  }
+  return static_cast<long long>((doy + factor) / 7);
+}
+
 }  // namespace
 
 SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
   const int days = daDate.days();
-  const int year = civil::CivilFromDays(days).year;
-  const int daJan1Date = civil::DaysFromCivil(year, 1, 1);
+  const int year = civil::FastCivilFromDays(days).year;
+  const int daJan1Date = civil::FastDaysFromCivil(year, 1, 1);
   const unsigned jan1 = civil::WeekdayFromDays(daJan1Date);  // [0, 6]
 
   // An empty table is the first call's signal to fill it. The entry the probe finds is the
@@ -84,8 +101,7 @@ SmallInt siWeekNum(Opening &lib, Date daDate, const String &stWeekend) {
     if (!factor) NotAWeekend(stWeekend);
   }
   const int doy = days - daJan1Date + 1;
-  const double nuDays = doy + factor->value();
-  SmallInt siWeekNum(static_cast<long long>(nuDays / 7));  // Int of a positive sum, [1, 54]
+  SmallInt siWeekNum(WeekOf(doy, factor->value()));  // [1, 54] with the table's factors
 
   // Only 53 rolls over: week 54 ends on 31 December itself.
   if (siWeekNum.value() == 53 && WeekEndsInNextYear(days, doy, year, SmallInt(stWeekend).value()))

@@ -14,8 +14,6 @@ void detail::FailBlank(const char *what) {
 
 namespace {
 
-using detail::FailBlank;
-
 std::string Digits(long long v) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -88,10 +86,5 @@ String::String(long long v) : s_(Digits(v)), assigned_(true) {}
 String::String(SmallInt v) : String(static_cast<long long>(v.value())) {}
 String::String(LongInt v) : String(static_cast<long long>(v.value())) {}
 String::String(Logical v) : s_(v.value() ? "True" : "False"), assigned_(true) {}
-
-const std::string &String::value() const {
-  if (!assigned_) FailBlank("text");
-  return s_;
-}
 
 }  // namespace host

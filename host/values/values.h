@@ -231,7 +231,10 @@ class String {
   explicit String(Logical v);  // "True" or "False"
   static String Blank() { return {}; }
   bool IsAssigned() const { return assigned_; }
-  const std::string &value() const;
+  const std::string &value() const {
+    if (!assigned_) detail::FailBlank("text");
+    return s_;
+  }
   std::string_view view() const { return value(); }
 
   friend String operator+(const String &a, const String &b) { return a.value() + b.value(); }

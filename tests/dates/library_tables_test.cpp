@@ -53,6 +53,24 @@ TEST(FactorTable, LaterCallsOfTheSameOpeningReadTheTableWithoutRefillingIt) {
   EXPECT_EQ(lib.dyFactor["17"].value(), 13);
 }
 
+// 15 May 1995 is day 135: the week is Int((135 + factor) / 7), whatever number the entry holds.
+TEST(FactorTable, AFactorThatIsNoWholeNumberStillTruncatesTheQuotient) {
+  struct Case {
+    double factor;
+    int week;
+  } const cases[] = {{4.6, 19}, {5, 20}, {-0.5, 19}, {-135, 0}, {-141.5, 0}, {-142.5, -1}};
+  for (const Case &c : cases) {
+    Opening lib(nullptr);
+    ASSERT_EQ(Week(lib, kMay15th1995, "7"), 20);
+    lib.dyFactor.Set("17", Number(c.factor));
+    EXPECT_EQ(Week(lib, kMay15th1995, "7"), c.week) << "factor " << c.factor;
+  }
+  Opening lib(nullptr);
+  ASSERT_EQ(Week(lib, kMay15th1995, "7"), 20);
+  lib.dyFactor.Set("17", Number(1e12));
+  EXPECT_THROW(Week(lib, kMay15th1995, "7"), host::Failure) << "beyond a small integer";
+}
+
 TEST(FactorTable, WeekEndingTextWithoutAnEntryRefillsTheTableAndFails) {
   Opening lib(nullptr);
   ASSERT_EQ(Week(lib, kMay15th1995, "7"), 20);

@@ -4,9 +4,10 @@
 // year, month and day are found by integer arithmetic, and the day number is put back
 // together. No date text is built or read; where the target month lacks the day, the day
 // becomes the month's last, as a failed read of the text would have sent it there. A shift
-// moves a count of months from January of year 0, an int: a SmallInt shift of years or
-// quarters moves it by at most 12 * 32768 months, so it can neither wrap nor give a wrong
-// date. A result outside the supported years fails with a message that names the year.
+// of months or quarters moves a count of months from January of year 0, an int: a SmallInt
+// shift of quarters moves it by at most 3 * 32768 months, so it can neither wrap nor give a
+// wrong date; a shift of years moves the year alone. A result outside the supported years
+// fails with a message that names the year.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -43,28 +44,46 @@ int DayOf(int year, unsigned month, unsigned day) {
                 std::to_string(Date::kMaxYear));
 }
 
-// Months from January of year 0 to the month of `date`, moved by `months`.
-int MonthCount(const civil::YearMonthDay &date, unsigned month, int months) {
-  return 12 * date.year + static_cast<int>(month) - 1 + months;
+// Fails unless a result in `year` can be a Date.
+void RequireSupportedYear(int year) {
+  if (year < Date::kMinYear || year > Date::kMaxYear) [[unlikely]]
+    OutsideSupportedYears(year);
 }
 
-// Day `day` of the month `count` months after January of year 0, or its last day when the
-// month is shorter. Inlined into each routine, where a constant day drops the comparison.
-[[gnu::always_inline]] inline Date DayOrMonthEnd(int count, unsigned day) {
+struct Month {
+  int year;
+  unsigned month;  // [1, 12]
+};
+
+// The month `months` after month `month` of the year of `date`; fails outside the supported
+// years. The months are counted from January of year 0.
+Month Shift(const civil::YearMonthDay &date, unsigned month, int months) {
+  const int count = 12 * date.year + static_cast<int>(month) - 1 + months;
   constexpr int kFirst = 12 * Date::kMinYear, kLast = 12 * Date::kMaxYear + 11;
   if (count < kFirst || count > kLast) [[unlikely]]
     OutsideSupportedYears(count >= 0 ? count / 12 : (count - 11) / 12);  // floor(count / 12)
   // A count of the supported years is positive, so an unsigned division takes it apart.
-  const unsigned months = static_cast<unsigned>(count);
-  const int year = static_cast<int>(months / 12);
-  const unsigned month = months % 12 + 1;
-  return Date::FromDays(DayOf(year, month, std::min(day, civil::LastDayOfMonth(year, month))));
+  const unsigned u = static_cast<unsigned>(count);
+  return {static_cast<int>(u / 12), u % 12 + 1};
 }
 
-// The first month of the quarter that holds `month`.  QuarterStart(5) == 4.
-constexpr unsigned QuarterStart(unsigned month) {
-  return month - (month - 1) % 3;
+// Day `day` of the month `target` of a supported year, or its last day when the month is
+// shorter. Inlined into each routine, where a constant day drops the comparison.
+[[gnu::always_inline]] inline Date DayOrMonthEnd(const Month &target, unsigned day) {
+  const unsigned last = civil::LastDayOfMonth(target.year, target.month);
+  return Date::FromDays(DayOf(target.year, target.month, std::min(day, last)));
 }
+
+// The first month of the quarter that holds `month`, [1, 12].  QuarterStart(5) == 4.
+// (month - 1) * 11 / 32 is (month - 1) / 3 on [0, 11], with no multiplication to wait for.
+constexpr unsigned QuarterStart(unsigned month) {
+  return 3 * ((month - 1) * 11 >> 5) + 1;
+}
+static_assert([] {
+  for (unsigned m = 1; m <= 12; ++m)
+    if (QuarterStart(m) != m - (m - 1) % 3) return false;
+  return true;
+}());
 
 // The shift routines open alike: the given date's parts and the shift.
 struct Shifted {
@@ -98,22 +117,24 @@ Date daLastDOY(Date daDate) {
 
 Date daFirstDOQ(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(MonthCount(date, QuarterStart(date.month), 3 * shift), 1);
+  return DayOrMonthEnd(Shift(date, QuarterStart(date.month), 3 * shift), 1);
 }
 
 Date daLastDOQ(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(MonthCount(date, QuarterStart(date.month) + 2, 3 * shift), 31);
+  return DayOrMonthEnd(Shift(date, QuarterStart(date.month) + 2, 3 * shift), 31);
 }
 
 Date daNewMonth(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(MonthCount(date, date.month, shift), date.day);
+  return DayOrMonthEnd(Shift(date, date.month, shift), date.day);
 }
 
 Date daNewYear(Date daDate, SmallInt siShift) {
   const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(MonthCount(date, date.month, 12 * shift), date.day);
+  const int year = date.year + shift;
+  RequireSupportedYear(year);
+  return DayOrMonthEnd({year, date.month}, date.day);
 }
 
 SmallInt siDaysRem(Date daDate) {

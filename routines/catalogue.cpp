@@ -322,21 +322,6 @@ constexpr std::uint32_t kMultiplier = [] {
 }();
 static_assert(kMultiplier != 0, "no multiplier tells the catalogue names apart; widen Slot");
 
-static_assert(kIndexes <= 127, "a slot holds its index in a signed char");
-struct Slotted {
-  signed char index = -1;  // -1 for a free slot
-  unsigned char length = 0;
-};
-constexpr auto kBySlot = [] {
-  std::array<Slotted, kSlots> slots{};
-  for (int i = 0; i < kIndexes; ++i) {
-    const std::string_view name = EntryAt(i).routine.name;
-    slots[Slot(name, kMultiplier)] = {static_cast<signed char>(i),
-                                      static_cast<unsigned char>(name.size())};
-  }
-  return slots;
-}();
-
 // Every name is 8 to 16 bytes long, so that its first eight bytes and its last eight cover it:
 // a comparison is two words, without a call to memcmp.
 constexpr std::size_t kShortestName = 8, kLongestName = 16;
@@ -350,15 +335,38 @@ static_assert(
     }(),
     "a routine name outside 8 to 16 bytes; compare it with memcmp");
 
-// True when the `size` bytes at `a` and at `b` are the same; size is kShortestName to
-// kLongestName.
-bool SameName(const char *a, const char *b, std::size_t size) {
+// A slot holds its name's first and last eight bytes beside the index, so that a lookup reads
+// the slot alone and not the entry and then its name.
+static_assert(kIndexes <= 127, "a slot holds its index in a signed char");
+struct Slotted {
+  char head[8] = {};
+  char tail[8] = {};
+  signed char index = -1;  // -1 for a free slot
+  unsigned char length = 0;
+};
+constexpr auto kBySlot = [] {
+  std::array<Slotted, kSlots> slots{};
+  for (int i = 0; i < kIndexes; ++i) {
+    const std::string_view name = EntryAt(i).routine.name;
+    Slotted &slot = slots[Slot(name, kMultiplier)];
+    for (std::size_t b = 0; b < 8; ++b) {
+      slot.head[b] = name[b];
+      slot.tail[b] = name[name.size() - 8 + b];
+    }
+    slot.index = static_cast<signed char>(i);
+    slot.length = static_cast<unsigned char>(name.size());
+  }
+  return slots;
+}();
+
+// True when `name`, kShortestName to kLongestName bytes long, is the slot's.
+bool SameName(const Slotted &slot, std::string_view name) {
   std::uint64_t a0, a1, b0, b1;
-  std::memcpy(&a0, a, 8);
-  std::memcpy(&a1, a + size - 8, 8);
-  std::memcpy(&b0, b, 8);
-  std::memcpy(&b1, b + size - 8, 8);
-  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  std::memcpy(&a0, name.data(), 8);
+  std::memcpy(&a1, name.data() + name.size() - 8, 8);
+  std::memcpy(&b0, slot.head, 8);
+  std::memcpy(&b1, slot.tail, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0 && slot.length == name.size();
 }
 
 const char *TypeName(int type) {
@@ -370,11 +378,8 @@ const char *TypeName(int type) {
 
 int RoutineIndex(std::string_view name) {
   if (name.size() < kShortestName || name.size() > kLongestName) return -1;
-  const Slotted slot = kBySlot[Slot(name, kMultiplier)];
-  if (slot.index < 0 || slot.length != name.size() ||
-      !SameName(name.data(), EntryAt(slot.index).routine.name, name.size()))
-    return -1;
-  return slot.index;
+  const Slotted &slot = kBySlot[Slot(name, kMultiplier)];
+  return SameName(slot, name) ? slot.index : -1;
 }
 
 std::string CheckArguments(const pelmira_routine &r, const pelmira_value *args, int nargs) {

@@ -91,8 +91,7 @@ constexpr int FastDaysFromCivil(int y, unsigned m, unsigned d) noexcept {
 }
 
 // The civil date of day number z, as CivilFromDays; z is a day of the years kFastMinYear to
-// kFastMaxYear.
-// FastCivilFromDays(0) == {1970, 1, 1}.
+// kFastMaxYear.  FastCivilFromDays(0) == {1970, 1, 1}.
 constexpr YearMonthDay FastCivilFromDays(int z) noexcept {
   const std::uint32_t n = static_cast<std::uint32_t>(z) + fast::kDayShift;
   // Centuries of 36524.25 days, in quarter days.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "host/values/texts.h"
 #include "host/values/values.h"
 #include "pelmira.h"
 
@@ -87,6 +89,18 @@ struct Abi<host::String> {
   static void Out(const host::String &s, std::string &text, pelmira_value &v) {
     text = s.value();
     v.as.string = text.c_str();
+  }
+};
+
+// A text argument as a view of the caller's C string, which outlives the call: read in
+// place rather than copied.
+template <>
+struct Abi<host::StringView> {
+  static constexpr int kType = PELMIRA_STRING;
+  static host::StringView In(const pelmira_value &v) {
+    if (v.blank) return {};
+    if (!v.as.string) throw host::Failure("a text argument is a null pointer");
+    return std::string_view(v.as.string);
   }
 };
 

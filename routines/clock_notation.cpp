@@ -9,6 +9,7 @@
 
 #include "host/values/ascii.h"
 #include "host/values/numbers.h"
+#include "host/values/round_binary.h"
 #include "host/values/times.h"
 #include "routines/military_text.h"
 #include "routines/routines.h"
@@ -32,7 +33,7 @@ struct HoursMinutes {
 // The time of day of a decimal time, to the nearest minute. Only the part within one day
 // counts; a negative time counts back from midnight (-1.5 hours is 22:30), and minutes that
 // round to 60 carry into the hour (9.999 hours is 10:00, 23.999 is 0:00).
-HoursMinutes ClockOfDay(const Number &decimal, const String &stHMS) {
+HoursMinutes ClockOfDay(const Number &decimal, StringView stHMS) {
   const double value = decimal.value();
   if (std::isnan(value)) throw Failure("the decimal time is not a number (NaN)");
   if (std::isinf(value)) throw Failure("the decimal time is infinite");
@@ -42,9 +43,9 @@ HoursMinutes ClockOfDay(const Number &decimal, const String &stHMS) {
   double reduced = hours >= 0 && hours < 24 ? hours : std::fmod(hours, 24);
   if (reduced < 0) reduced += 24;  // [0, 24]
   // Int and Fraction, exact on [0, 24] without the calls of trunc and modf.
-  int siHours = static_cast<int>(reduced);                                    // [0, 24]
-  const double minutes = (reduced - siHours) * 60;                            // [0, 60)
-  int siMinutes = static_cast<int>(host::Round(Number(minutes), 0).value());  // [0, 60]
+  int siHours = static_cast<int>(reduced);                                          // [0, 24]
+  const double minutes = (reduced - siHours) * 60;                                  // [0, 60)
+  int siMinutes = static_cast<int>(host::RoundInline(Number(minutes), 0).value());  // [0, 60]
   if (siMinutes == 60) siMinutes = 0, ++siHours;
   return {siHours % 24, siMinutes};
 }
@@ -76,17 +77,17 @@ String stCTtoMT(Time tmCivTime) {
   return MilitaryText(host::Hour(tmCivTime), host::Minute(tmCivTime), true);
 }
 
-String stDTtoMT(Number nuDecTime, const String &stHMS) {
+String stDTtoMT(Number nuDecTime, StringView stHMS) {
   const HoursMinutes clock = ClockOfDay(nuDecTime, stHMS);
   return MilitaryText(clock.hours, clock.minutes, false);
 }
 
-Time tmDTtoCT(Number nuDecimalTime, const String &stHMS) {
+Time tmDTtoCT(Number nuDecimalTime, StringView stHMS) {
   const HoursMinutes clock = ClockOfDay(nuDecimalTime, stHMS);
   return Time::FromMilliseconds((clock.hours * 60LL + clock.minutes) * 60'000);
 }
 
-Outcome<Time> tmMTtoCT(const String &stMilTime) {
+Outcome<Time> tmMTtoCT(StringView stMilTime) {
   const std::string_view text = stMilTime.view();
   const MilitaryPieces pieces = SplitMilitary(text, ": -.");
   if (!pieces.split)

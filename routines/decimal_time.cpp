@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/values/numbers.h"
+#include "host/values/round_binary.h"
 #include "host/values/times.h"
 #include "routines/military_text.h"
 #include "routines/routines.h"
@@ -18,12 +19,12 @@ namespace {
 constexpr int kDefaultPlaces = 13;
 
 Number RoundOrDefault(const Number &n, const SmallInt &siDecimals) {
-  return siDecimals.IsAssigned() ? host::Round(n, siDecimals) : host::Round(n, kDefaultPlaces);
+  return host::RoundInline(n, siDecimals.IsAssigned() ? siDecimals.value() : kDefaultPlaces);
 }
 
 // nuTimeToNum has no default count: a blank one keeps the full value.
 Number RoundIfGiven(const Number &n, const SmallInt &siDecimals) {
-  return siDecimals.IsAssigned() ? host::Round(n, siDecimals) : n;
+  return siDecimals.IsAssigned() ? host::RoundInline(n, siDecimals.value()) : n;
 }
 
 // n / 60 and n / 3600 for n in [0, 59], divided once when the library is built: the very
@@ -49,11 +50,13 @@ host::Outcome<Number> NotANumber(std::string_view text, const char *what, std::s
 
 }  // namespace
 
-Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals) {
+Number nuTimeToNum(Time tmTime, StringView stOutput, SmallInt siDecimals) {
   const int h = host::Hour(tmTime), m = host::Minute(tmTime), s = host::Second(tmTime);
   switch (UnitLetter(stOutput)) {
     case 'S':
-      return host::Round(Number(h * 3600 + m * 60 + s), 0);  // places do not apply
+      // Places do not apply: the seconds are whole, which rounding to 0 places leaves as
+      // they are.
+      return Number(h * 3600 + m * 60 + s);
     case 'M':
       return RoundIfGiven(Number(h * 60 + m + kSixtieths[s]), siDecimals);
     default:
@@ -66,7 +69,7 @@ Number nuCTtoDT(Time tmTime, SmallInt siDecimals) {
   return RoundOrDefault(Number(h + kSixtieths[m] + kThirtySixHundredths[s]), siDecimals);
 }
 
-host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals) {
+host::Outcome<Number> nuMTtoDT(StringView stMilTime, SmallInt siDecimals) {
   const std::string_view text = stMilTime.view();
   const MilitaryPieces pieces = SplitMilitary(text, ":");
   if (!pieces.split)
@@ -83,7 +86,7 @@ host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals) {
   return RoundOrDefault(Number(hours.value().value() + hoursOfMinutes), siDecimals);
 }
 
-Number nuTimeDiff(Time tmTime1, Time tmTime2, const String &stOutput, SmallInt siDecimals) {
+Number nuTimeDiff(Time tmTime1, Time tmTime2, StringView stOutput, SmallInt siDecimals) {
   const double r = static_cast<double>(tmTime2 - tmTime1);  // signed milliseconds
   return RoundOrDefault(Number(r / SizeOf(UnitLetter(stOutput), kDiffUnits, 1)), siDecimals);
 }

@@ -1,11 +1,12 @@
 // The routines of the library, callable inside it. Every one takes its arguments by value
-// (strings by const reference) and either returns a value of its result type or throws
-// host::Failure; one that fails on ordinary input returns host::Outcome of its result type
-// instead (failure.h). Routines that use the library-wide tables or show a box take the
-// opening. A call through the catalogue never hands a routine a blank it has no meaning for:
-// those are refused before it runs (blank_arguments.h).
+// (strings by const reference, or as a StringView where the text is only read) and either returns a
+// value of its result type or throws host::Failure; one that fails on ordinary input returns
+// host::Outcome of its result type instead (failure.h). Routines that use the library-wide tables
+// or show a box take the opening. A call through the catalogue never hands a routine a blank it has
+// no meaning for: those are refused before it runs (blank_arguments.h).
 #pragma once
 
+#include "host/values/texts.h"
 #include "host/values/values.h"
 #include "routines/opening.h"
 
@@ -17,6 +18,7 @@ using host::LongInt;
 using host::Number;
 using host::SmallInt;
 using host::String;
+using host::StringView;
 using host::Time;
 
 // Calendar boundaries and shifts: calendar.cpp
@@ -46,19 +48,19 @@ Logical ynHolsArray(Opening &lib);
 void LoadHolidaysWhenEmpty(Opening &lib);
 
 // Decimal time: decimal_time.cpp
-Number nuTimeToNum(Time tmTime, const String &stOutput, SmallInt siDecimals);
+Number nuTimeToNum(Time tmTime, StringView stOutput, SmallInt siDecimals);
 Number nuCTtoDT(Time tmTime, SmallInt siDecimals);
-host::Outcome<Number> nuMTtoDT(const String &stMilTime, SmallInt siDecimals);
-Number nuTimeDiff(Time tmTime1, Time tmTime2, const String &stOutput, SmallInt siDecimals);
+host::Outcome<Number> nuMTtoDT(StringView stMilTime, SmallInt siDecimals);
+Number nuTimeDiff(Time tmTime1, Time tmTime2, StringView stOutput, SmallInt siDecimals);
 
 // Clock notation: clock_notation.cpp
 String stCTtoMT(Time tmCivTime);
-String stDTtoMT(Number nuDecTime, const String &stHMS);
-Time tmDTtoCT(Number nuDecimalTime, const String &stHMS);
-host::Outcome<Time> tmMTtoCT(const String &stMilTime);
+String stDTtoMT(Number nuDecTime, StringView stHMS);
+Time tmDTtoCT(Number nuDecimalTime, StringView stHMS);
+host::Outcome<Time> tmMTtoCT(StringView stMilTime);
 
 // Spelled-out dates: spelled_dates.cpp
-String stAbrDOM(Opening &lib, Date daDate, const String &stOutput);
+String stAbrDOM(Opening &lib, Date daDate, StringView stOutput);
 
 // The library's written description; does nothing when called: catalogue.cpp
 void Documentation();

@@ -61,7 +61,7 @@ bool IsUpperOf(std::string_view text, std::string_view upper) {
 }
 
 // "DAY" and "MTH" in any case; every other choice, blank and empty included, is "ALL".
-Layout LayoutOf(const String &stOutput) {
+Layout LayoutOf(StringView stOutput) {
   if (!stOutput.IsAssigned()) return Layout::kAll;
   if (IsUpperOf(stOutput.view(), "DAY")) return Layout::kDay;
   if (IsUpperOf(stOutput.view(), "MTH")) return Layout::kMonth;
@@ -75,7 +75,7 @@ char *Put(char *out, std::string_view piece) {
 
 }  // namespace
 
-String stAbrDOM(Opening &lib, Date daDate, const String &stOutput) {
+String stAbrDOM(Opening &lib, Date daDate, StringView stOutput) {
   if (!lib.ayFullMth[1].IsAssigned()) FillNames(lib);
 
   const Layout layout = LayoutOf(stOutput);

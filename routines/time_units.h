@@ -4,14 +4,14 @@
 #include <cstddef>
 
 #include "host/values/ascii.h"
-#include "host/values/values.h"
+#include "host/values/texts.h"
 
 namespace routines {
 
 // The letter of a one-letter unit text after Upper(): UnitLetter("m") is 'M'. Any other text,
 // the empty and the blank one included, gives 0, which selects the routine's own default.
 // Upper's rule on the one byte, without the copy that Upper makes.
-inline char UnitLetter(const host::String &unit) {
+inline char UnitLetter(host::StringView unit) {
   if (!unit.IsAssigned() || unit.view().size() != 1) return 0;
   return host::ascii::ToUpper(unit.view()[0]);
 }

@@ -8,6 +8,28 @@
 
 namespace host {
 
+// A text argument seen where it lies, blank or not: the routines take their texts so, and
+// the caller's C string is read without a copy. It owns nothing, so it lives only during the
+// call it is handed to; a String passed for it, a temporary too, outlives that call.
+class StringView {
+ public:
+  StringView() = default;  // blank
+  StringView(const String &s)
+      : text_(s.IsAssigned() ? s.view() : std::string_view()), assigned_(s.IsAssigned()) {}
+  StringView(std::string_view s) : text_(s), assigned_(true) {}
+  StringView(const char *s) : StringView(std::string_view(s)) {}
+  bool IsAssigned() const { return assigned_; }
+  // Fails on a blank, as String::value() does.
+  std::string_view view() const {
+    if (!assigned_) detail::FailBlank("text");
+    return text_;
+  }
+
+ private:
+  std::string_view text_;
+  bool assigned_ = false;
+};
+
 // ASCII letters to capitals; other bytes unchanged.  Upper("mth") is "MTH".
 String Upper(const String &s);
 

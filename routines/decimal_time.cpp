@@ -75,6 +75,10 @@ host::Outcome<Number> nuMTtoDT(StringView stMilTime, SmallInt siDecimals) {
   if (!pieces.split)
     return host::Outcome<Number>::Refused(
         "\"", text, "\" is not a 24-hour time: it needs hours and minutes separated by \":\"");
+  // Whole hours and a whole minute, the usual text, need neither the reader nor a division.
+  const int hour = ShortDigits(pieces.hour), minute = ShortDigits(pieces.minutes);
+  if (hour >= 0 && minute >= 0 && minute < 60)
+    return RoundOrDefault(Number(hour + kSixtieths[minute]), siDecimals);
   const host::Outcome<Number> hours = host::ReadNumber(pieces.hour);
   if (!hours) return NotANumber(text, "hours", pieces.hour);
   const host::Outcome<Number> minutes = host::ReadNumber(pieces.minutes);

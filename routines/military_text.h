@@ -31,4 +31,17 @@ inline MilitaryPieces SplitMilitary(std::string_view text, std::string_view sepa
   return {text.substr(0, first), text.substr(first + 1, second - first - 1), true};
 }
 
+// The value of a piece of one to nine digits, the usual hour or minutes, or -1 for any other
+// piece: what ReadNumber gives such a piece, read in place, without the call and the Outcome
+// that has room for a refusal.
+inline int ShortDigits(std::string_view piece) {
+  if (piece.empty() || piece.size() > 9) return -1;
+  int value = 0;
+  for (char c : piece) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace routines

@@ -1,6 +1,7 @@
 // Conversions between the ABI's pelmira_value and the host value types.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -92,15 +93,23 @@ struct Abi<host::String> {
   }
 };
 
+[[noreturn]] inline void RefuseNullText() {
+  throw host::Failure("a text argument is a null pointer");
+}
+
 // A text argument as a view of the caller's C string, which outlives the call: read in
-// place rather than copied.
+// place rather than copied. Its length is counted here: the texts that the routines read
+// are a few bytes, which a loop counts before a call of strlen has begun.
 template <>
 struct Abi<host::StringView> {
   static constexpr int kType = PELMIRA_STRING;
   static host::StringView In(const pelmira_value &v) {
     if (v.blank) return {};
-    if (!v.as.string) throw host::Failure("a text argument is a null pointer");
-    return std::string_view(v.as.string);
+    const char *text = v.as.string;
+    if (!text) RefuseNullText();
+    std::size_t size = 0;
+    while (text[size] != '\0') ++size;
+    return std::string_view(text, size);
   }
 };
 

@@ -199,6 +199,21 @@ TEST(MTtoCT, BlankTextFails) {
   EXPECT_EQ(c.Call("stCTtoMT", {BlankArg(PELMIRA_TIME)}), PELMIRA_FAILED);
 }
 
+// A text is read where the caller's pointer points, so a null one is refused before that.
+TEST(MTtoCT, NullTextFailsWithoutBeingRead) {
+  Client c;
+  pelmira_value null = StringArg("");
+  null.as.string = nullptr;
+  for (const char *routine : {"tmMTtoCT", "nuMTtoDT"}) {
+    SCOPED_TRACE(routine);
+    const bool withPlaces = std::string(routine) == "nuMTtoDT";
+    EXPECT_EQ(
+        withPlaces ? c.Call(routine, {null, BlankArg(PELMIRA_SMALLINT)}) : c.Call(routine, {null}),
+        PELMIRA_FAILED);
+    EXPECT_EQ(c.errmsg(), std::string(routine) + ": a text argument is a null pointer");
+  }
+}
+
 TEST(ClockRoundTrip, MilitaryTextOfEveryMinuteReadsBackWithoutSeconds) {
   Client c;
   for (int minute = 0; minute < 24 * 60; ++minute) {

@@ -29,22 +29,15 @@ void FillNames(Opening &lib) {
   for (std::size_t i = 1; i <= std::size(kDayNames); ++i) lib.ayFullDay[i] = kDayNames[i - 1];
 }
 
-// The English ordinal suffix of a day of the month; 11, 12 and 13 take "th".
-const char *Suffix(unsigned siDay) {
-  switch (siDay) {
-    case 1:
-    case 21:
-    case 31:
-      return "st";
-    case 2:
-    case 22:
-      return "nd";
-    case 3:
-    case 23:
-      return "rd";
-    default:
-      return "th";
-  }
+// The English ordinal suffix of each day of the month, by the day; 11, 12 and 13 take "th".
+// Every one is two letters, so its length is known without a strlen.
+constexpr char kSuffixes[32][3] = {
+    "th", "st", "nd", "rd", "th", "th", "th", "th", "th", "th", "th",   // 0 (no day) to 10
+    "th", "th", "th", "th", "th", "th", "th", "th", "th", "th",         // 11 to 20
+    "st", "nd", "rd", "th", "th", "th", "th", "th", "th", "th", "st"};  // 21 to 31
+
+std::string_view Suffix(unsigned siDay) {
+  return {kSuffixes[siDay], 2};
 }
 
 enum class Layout { kDay, kMonth, kAll };
@@ -68,9 +61,11 @@ Layout LayoutOf(StringView stOutput) {
   return Layout::kAll;
 }
 
-// Appends `piece` at out and returns the end.
+// Appends `piece` at out and returns the end. The pieces are a few bytes, which a loop
+// copies in less time than a call of memmove takes to start.
 char *Put(char *out, std::string_view piece) {
-  return std::copy(piece.begin(), piece.end(), out);
+  for (char c : piece) *out++ = c;
+  return out;
 }
 
 }  // namespace

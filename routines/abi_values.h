@@ -86,9 +86,16 @@ struct Abi<host::String> {
     if (!v.as.string) throw host::Failure("a text argument is a null pointer");
     return host::String(v.as.string);
   }
-  // The text lives in `text`, the opening's, until its next call.
+  // The text lives in `text`, the opening's, until its next call. The caller reads a C
+  // string, so `text` need only hold the bytes and a NUL: it grows to the longest result yet
+  // and is never cut back, and a result of a few bytes, the usual one, is copied by a loop
+  // in less time than a call of memcpy takes to start.
   static void Out(const host::String &s, std::string &text, pelmira_value &v) {
-    text = s.value();
+    const std::string_view result = s.view();
+    if (text.size() < result.size()) text.resize(result.size());
+    char *out = text.data();
+    for (char c : result) *out++ = c;
+    *out = '\0';  // within text, or its own terminator when the result fills it
     v.as.string = text.c_str();
   }
 };

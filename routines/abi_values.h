@@ -1,7 +1,6 @@
 // Conversions between the ABI's pelmira_value and the host value types.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -105,18 +104,15 @@ struct Abi<host::String> {
 }
 
 // A text argument as a view of the caller's C string, which outlives the call: read in
-// place rather than copied. Its length is counted here: the texts that the routines read
-// are a few bytes, which a loop counts before a call of strlen has begun.
+// place rather than copied. The throw for a null pointer is a call of its own, so that the
+// view is made inline.
 template <>
 struct Abi<host::StringView> {
   static constexpr int kType = PELMIRA_STRING;
   static host::StringView In(const pelmira_value &v) {
     if (v.blank) return {};
-    const char *text = v.as.string;
-    if (!text) RefuseNullText();
-    std::size_t size = 0;
-    while (text[size] != '\0') ++size;
-    return std::string_view(text, size);
+    if (!v.as.string) RefuseNullText();
+    return std::string_view(v.as.string);
   }
 };
 

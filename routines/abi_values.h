@@ -1,6 +1,7 @@
 // Conversions between the ABI's pelmira_value and the host value types.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -87,14 +88,14 @@ struct Abi<host::String> {
   }
   // The text lives in `text`, the opening's, until its next call. The caller reads a C
   // string, so `text` need only hold the bytes and a NUL: it grows to the longest result yet
-  // and is never cut back, and a result of a few bytes, the usual one, is copied by a loop
-  // in less time than a call of memcpy takes to start.
+  // and is never cut back, and a result is one copy into it, without the out-of-line
+  // assignment. A byte loop was no faster for short texts and slower for long ones.
   static void Out(const host::String &s, std::string &text, pelmira_value &v) {
     const std::string_view result = s.view();
     if (text.size() < result.size()) text.resize(result.size());
-    char *out = text.data();
-    for (char c : result) *out++ = c;
-    *out = '\0';  // within text, or its own terminator when the result fills it
+    std::memcpy(text.data(), result.data(), result.size());
+    // Within text, or its own terminator when the result fills it.
+    text.data()[result.size()] = '\0';
     v.as.string = text.c_str();
   }
 };

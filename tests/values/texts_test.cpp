@@ -17,6 +17,21 @@ TEST(Texts, UpperChangesAsciiLettersOnly) {
   EXPECT_EQ(Upper("").value(), "");
 }
 
+// A view reads the text where it lies and keeps a blank apart from the empty text.
+TEST(Texts, StringViewSeesTheTextItWasGivenAndKeepsBlanksBlank) {
+  const String text("14:30");
+  const StringView ofString(text);
+  EXPECT_EQ(ofString.view().data(), text.view().data()) << "viewed, not copied";
+  EXPECT_EQ(StringView("H").view(), "H");
+  EXPECT_TRUE(StringView("").IsAssigned());
+  EXPECT_EQ(StringView("").view(), "");
+  for (const StringView &blank : {StringView(), StringView(String())}) {
+    EXPECT_FALSE(blank.IsAssigned());
+    EXPECT_EQ(values_test::FailureOf([&] { blank.view(); }),
+              values_test::FailureOf([] { String().value(); }));
+  }
+}
+
 TEST(Texts, SizeCountsBytes) {
   EXPECT_EQ(Size(""), 0);
   EXPECT_EQ(Size("1995"), 4);

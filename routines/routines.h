@@ -1,9 +1,10 @@
 // The routines of the library, callable inside it. Every one takes its arguments by value
-// (strings by const reference, or as a StringView where the text is only read) and either returns a
-// value of its result type or throws host::Failure; one that fails on ordinary input returns
-// host::Outcome of its result type instead (failure.h). Routines that use the library-wide tables
-// or show a box take the opening. A call through the catalogue never hands a routine a blank it has
-// no meaning for: those are refused before it runs (blank_arguments.h).
+// (strings by const reference, or as a StringView where the text is only read) and either
+// returns a value of its result type or throws host::Failure; one that fails on ordinary
+// input returns host::Outcome of its result type instead (failure.h). Routines that use the
+// library-wide tables or show a box take the opening. A call through the catalogue never
+// hands a routine a blank it has no meaning for: those are refused before it runs
+// (blank_arguments.h).
 #pragma once
 
 #include "host/values/texts.h"

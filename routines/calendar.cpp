@@ -4,11 +4,12 @@
 // year, month and day are found by integer arithmetic, and the day number is put back
 // together. No date text is built or read; where the target month lacks the day, the day
 // becomes the month's last, as a failed read of the text would have sent it there. A shift
-// of months or quarters moves a count of months from January of year 0, an int: a SmallInt
+// of months or quarters adds to a count of months (civil::FastMonthCount), an int: a SmallInt
 // shift of quarters moves it by at most 3 * 32768 months, so it can neither wrap nor give a
 // wrong date; a shift of years moves the year alone. A result outside the supported years
 // fails with a message that names the year.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,55 +45,39 @@ int DayOf(int year, unsigned month, unsigned day) {
                 std::to_string(Date::kMaxYear));
 }
 
-// Fails unless a result in `year` can be a Date.
-void RequireSupportedYear(int year) {
-  if (year < Date::kMinYear || year > Date::kMaxYear) [[unlikely]]
-    OutsideSupportedYears(year);
+// The counts (civil::FastMonthCount) of the first and last supported months.
+constexpr int kFirstMonth = static_cast<int>(civil::FastMonthCount(Date::kMinYear, 1));
+constexpr int kLastMonth = static_cast<int>(civil::FastMonthCount(Date::kMaxYear, 12));
+
+// The month count `months` after `month`; fails outside the supported years. A SmallInt
+// shift of quarters moves the count by at most 3 * 32768 months, which leaves it positive and
+// far inside an int.
+std::uint32_t Shift(std::uint32_t month, int months) {
+  const int target = static_cast<int>(month) + months;
+  if (target < kFirstMonth || target > kLastMonth) [[unlikely]]
+    OutsideSupportedYears(civil::FastYearOfMonth(static_cast<std::uint32_t>(target)));
+  return static_cast<std::uint32_t>(target);
 }
 
-struct Month {
-  int year;
-  unsigned month;  // [1, 12]
-};
-
-// The month `months` after month `month` of the year of `date`; fails outside the supported
-// years. The months are counted from January of year 0.
-Month Shift(const civil::YearMonthDay &date, unsigned month, int months) {
-  const int count = 12 * date.year + static_cast<int>(month) - 1 + months;
-  constexpr int kFirst = 12 * Date::kMinYear, kLast = 12 * Date::kMaxYear + 11;
-  if (count < kFirst || count > kLast) [[unlikely]]
-    OutsideSupportedYears(count >= 0 ? count / 12 : (count - 11) / 12);  // floor(count / 12)
-  // A count of the supported years is positive, so an unsigned division takes it apart.
-  const unsigned u = static_cast<unsigned>(count);
-  return {static_cast<int>(u / 12), u % 12 + 1};
+// Day `day` of month count `month`, or its last day when the month is shorter.
+Date DayOrMonthEnd(std::uint32_t month, unsigned day) {
+  const unsigned within = std::min(day, civil::FastDaysInMonth(month));
+  return Date::FromDays(civil::FastFirstDayOfMonth(month) + static_cast<int>(within) - 1);
 }
 
-// Day `day` of the month `target` of a supported year, or its last day when the month is
-// shorter. Inlined into each routine, where a constant day drops the comparison.
-[[gnu::always_inline]] inline Date DayOrMonthEnd(const Month &target, unsigned day) {
-  const unsigned last = civil::LastDayOfMonth(target.year, target.month);
-  return Date::FromDays(DayOf(target.year, target.month, std::min(day, last)));
-}
-
-// The first month of the quarter that holds `month`, [1, 12].  QuarterStart(5) == 4.
-// (month - 1) * 11 / 32 is (month - 1) / 3 on [0, 11], with no multiplication to wait for.
-constexpr unsigned QuarterStart(unsigned month) {
-  return 3 * ((month - 1) * 11 >> 5) + 1;
+// The count of the first month of the quarter that holds month count `month`: the quarters
+// begin in January, April, July and October, the counts 1 more than a multiple of 3 (March
+// is a multiple of 12).
+constexpr std::uint32_t QuarterStart(std::uint32_t month) {
+  return month - (month + 2) % 3;
 }
 static_assert([] {
   for (unsigned m = 1; m <= 12; ++m)
-    if (QuarterStart(m) != m - (m - 1) % 3) return false;
+    if (QuarterStart(civil::FastMonthCount(1995, m)) !=
+        civil::FastMonthCount(1995, m - (m - 1) % 3))
+      return false;
   return true;
 }());
-
-// The shift routines open alike: the given date's parts and the shift.
-struct Shifted {
-  civil::YearMonthDay date;
-  int shift;
-};
-Shifted Given(const Date &daDate, const SmallInt &siShift) {
-  return {Given(daDate), siShift.value()};
-}
 
 }  // namespace
 
@@ -116,25 +101,29 @@ Date daLastDOY(Date daDate) {
 }
 
 Date daFirstDOQ(Date daDate, SmallInt siShift) {
-  const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(Shift(date, QuarterStart(date.month), 3 * shift), 1);
+  const std::uint32_t month = civil::FastMonthOfDays(daDate.days()).month;
+  return Date::FromDays(
+      civil::FastFirstDayOfMonth(Shift(QuarterStart(month), 3 * siShift.value())));
 }
 
 Date daLastDOQ(Date daDate, SmallInt siShift) {
-  const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(Shift(date, QuarterStart(date.month) + 2, 3 * shift), 31);
+  const std::uint32_t month = civil::FastMonthOfDays(daDate.days()).month;
+  const std::uint32_t last = Shift(QuarterStart(month) + 2, 3 * siShift.value());
+  return Date::FromDays(civil::FastFirstDayOfMonth(last + 1) - 1);
 }
 
 Date daNewMonth(Date daDate, SmallInt siShift) {
-  const auto [date, shift] = Given(daDate, siShift);
-  return DayOrMonthEnd(Shift(date, date.month, shift), date.day);
+  const auto [month, day] = civil::FastMonthOfDays(daDate.days());
+  return DayOrMonthEnd(Shift(month, siShift.value()), day);
 }
 
 Date daNewYear(Date daDate, SmallInt siShift) {
-  const auto [date, shift] = Given(daDate, siShift);
-  const int year = date.year + shift;
-  RequireSupportedYear(year);
-  return DayOrMonthEnd({year, date.month}, date.day);
+  const civil::YearMonthDay date = Given(daDate);
+  const int year = date.year + siShift.value();
+  if (year < Date::kMinYear || year > Date::kMaxYear) [[unlikely]]
+    OutsideSupportedYears(year);
+  const unsigned day = std::min(date.day, civil::LastDayOfMonth(year, date.month));
+  return Date::FromDays(DayOf(year, date.month, day));
 }
 
 SmallInt siDaysRem(Date daDate) {

@@ -75,6 +75,45 @@ inline constexpr std::uint32_t kYearShift = 400 * kCycles;             // 32800
 inline constexpr std::uint32_t kDayShift = 719468 + 146097 * kCycles;  // to 1 March, year -32800
 }  // namespace fast
 
+namespace fast {
+// Days before 1 March of `year`, counted as the span counts years.
+constexpr std::uint32_t DaysBeforeYear(std::uint32_t year) noexcept {
+  const std::uint32_t century = year / 100;
+  return 1461 * year / 4 - century + century / 4;
+}
+// Days before month `month` of a year, March as 3 and February as 14: 30.59375 days a month,
+// rounded down.
+constexpr std::uint32_t DaysBeforeMonth(std::uint32_t month) noexcept {
+  return (979 * month - 2919) / 32;
+}
+// The year, as the span counts years, and the day of that year from 1 March [0, 365], of
+// day number z.
+struct MarchYearDay {
+  std::uint32_t year, ofYear;
+};
+constexpr MarchYearDay MarchYearDayOf(int z) noexcept {
+  const std::uint32_t n = static_cast<std::uint32_t>(z) + kDayShift;
+  // Centuries of 36524.25 days, in quarter days.
+  const std::uint32_t n1 = 4 * n + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t ofCentury = n1 % 146097 / 4;  // [0, 36524]
+  // Years of 365.25 days: 2939745 / 2^32 is 1 / 1461 closely enough that the high word is the
+  // year of the century and the low word, divided back, the day of that year.
+  const std::uint64_t p2 = std::uint64_t{2939745} * (4 * ofCentury + 3);
+  return {100 * century + static_cast<std::uint32_t>(p2 >> 32),
+          static_cast<std::uint32_t>(p2) / 2939745 / 4};
+}
+// The month [3, 14] and day [1, 31] of day `ofYear` from 1 March: months of 153/5 days, in
+// steps of 1/2141 of a day.
+struct MarchMonthDay {
+  std::uint32_t month, day;
+};
+constexpr MarchMonthDay MarchMonthDayOf(std::uint32_t ofYear) noexcept {
+  const std::uint32_t n3 = 2141 * ofYear + 197913;
+  return {n3 >> 16, (n3 & 65535) / 2141 + 1};
+}
+}  // namespace fast
+
 // Day number of y-m-d, as DaysFromCivil; y is in [kFastMinYear, kFastMaxYear], m in [1, 12],
 // d in [1, LastDayOfMonth(y, m)].  FastDaysFromCivil(1970, 1, 1) == 0.
 constexpr int FastDaysFromCivil(int y, unsigned m, unsigned d) noexcept {
@@ -83,33 +122,55 @@ constexpr int FastDaysFromCivil(int y, unsigned m, unsigned d) noexcept {
   const std::uint32_t year =
       static_cast<std::uint32_t>(y) + fast::kYearShift - janFeb;  // [0, 2939744]
   const std::uint32_t month = janFeb ? m + 12 : m;                // [3, 14]
-  const std::uint32_t century = year / 100;
-  const std::uint32_t yearDays = 1461 * year / 4 - century + century / 4;
-  // The days of the months before, from March: 30.59375 days a month, rounded down.
-  const std::uint32_t monthDays = (979 * month - 2919) / 32;
-  return static_cast<int>(yearDays + monthDays + d - 1 - fast::kDayShift);
+  return static_cast<int>(fast::DaysBeforeYear(year) + fast::DaysBeforeMonth(month) + d - 1 -
+                          fast::kDayShift);
 }
 
 // The civil date of day number z, as CivilFromDays; z is a day of the years kFastMinYear to
 // kFastMaxYear.  FastCivilFromDays(0) == {1970, 1, 1}.
 constexpr YearMonthDay FastCivilFromDays(int z) noexcept {
-  const std::uint32_t n = static_cast<std::uint32_t>(z) + fast::kDayShift;
-  // Centuries of 36524.25 days, in quarter days.
-  const std::uint32_t n1 = 4 * n + 3;
-  const std::uint32_t century = n1 / 146097;
-  const std::uint32_t ofCentury = n1 % 146097 / 4;  // [0, 36524]
-  // Years of 365.25 days: 2939745 / 2^32 is 1 / 1461 closely enough that the high word is the
-  // year of the century and the low word, divided back, the day of that year.
-  const std::uint64_t p2 = std::uint64_t{2939745} * (4 * ofCentury + 3);
-  const std::uint32_t ofYear =
-      static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365], from 1 March
-  const std::uint32_t year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
-  // Months of 153/5 days, in steps of 1/2141 of a day.
-  const std::uint32_t n3 = 2141 * ofYear + 197913;
-  const std::uint32_t month = n3 >> 16;           // [3, 14]
-  const std::uint32_t day = (n3 & 65535) / 2141;  // [0, 30]
+  const auto [year, ofYear] = fast::MarchYearDayOf(z);
+  const auto [month, day] = fast::MarchMonthDayOf(ofYear);
+  // January and February close the span's year; the test on the day of the year does not wait
+  // for the month.
   const std::uint32_t janFeb = ofYear >= 306;
-  return {static_cast<int>(year - fast::kYearShift + janFeb), janFeb ? month - 12 : month, day + 1};
+  return {static_cast<int>(year - fast::kYearShift + janFeb), janFeb ? month - 12 : month, day};
+}
+
+// Months of the fast span as one count, from its first March: January and February count
+// with the year before, as in the span's own years, so that n months later is the count plus
+// n, and the count of a date and the first day of a count skip the move of January and
+// February. For the routines that shift dates by months, quarters or years.
+struct MonthAndDay {
+  std::uint32_t month;  // the count
+  unsigned day;         // [1, 31]
+};
+constexpr MonthAndDay FastMonthOfDays(int z) noexcept {
+  const auto [year, ofYear] = fast::MarchYearDayOf(z);
+  const auto [month, day] = fast::MarchMonthDayOf(ofYear);
+  return {12 * year + month - 3, day};
+}
+// The count of month m [1, 12] of year y.  FastMonthOfDays(FastDaysFromCivil(y, m, 1)).month.
+constexpr std::uint32_t FastMonthCount(int y, unsigned m) noexcept {
+  const std::uint32_t janFeb = m <= 2;
+  return 12 * (static_cast<std::uint32_t>(y) + fast::kYearShift - janFeb) +
+         (janFeb ? m + 9 : m - 3);
+}
+// The day number of the first day of month count `month`.
+constexpr int FastFirstDayOfMonth(std::uint32_t month) noexcept {
+  return static_cast<int>(fast::DaysBeforeYear(month / 12) + fast::DaysBeforeMonth(month % 12 + 3) -
+                          fast::kDayShift);
+}
+// The civil year of month count `month`.
+constexpr int FastYearOfMonth(std::uint32_t month) noexcept {
+  return static_cast<int>(month / 12 - fast::kYearShift + (month % 12 >= 10));
+}
+// The days of month count `month`: February's by the leap rule, the others' by the months'
+// 30.59375-day rhythm from March.
+constexpr unsigned FastDaysInMonth(std::uint32_t month) noexcept {
+  const std::uint32_t m = month % 12 + 3;  // [3, 14]
+  return m == 14 ? (IsLeap(FastYearOfMonth(month)) ? 29u : 28u)
+                 : fast::DaysBeforeMonth(m + 1) - fast::DaysBeforeMonth(m);
 }
 
 // Weekday of day number z, 0 = Sunday .. 6 = Saturday.  WeekdayFromDays(0) == 4 (Thursday).
@@ -132,6 +193,10 @@ static_assert(FastCivilFromDays(DaysFromCivil(kFastMinYear, 1, 1)) ==
 static_assert(FastCivilFromDays(DaysFromCivil(kFastMaxYear, 12, 31)) ==
               YearMonthDay{kFastMaxYear, 12, 31});
 static_assert(CivilFromDays(DaysFromCivil(2000, 2, 29)) == YearMonthDay{2000, 2, 29});
+static_assert(FastMonthOfDays(DaysFromCivil(1996, 2, 29)).month == FastMonthCount(1996, 2));
+static_assert(FastMonthCount(1996, 3) == FastMonthCount(1996, 2) + 1);
+static_assert(FastFirstDayOfMonth(FastMonthCount(1996, 2)) == DaysFromCivil(1996, 2, 1));
+static_assert(FastYearOfMonth(FastMonthCount(1996, 1)) == 1996);
 static_assert(WeekdayFromDays(DaysFromCivil(1995, 6, 18)) == 0);  // a Sunday
 
 }  // namespace host::civil

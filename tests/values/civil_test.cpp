@@ -51,6 +51,31 @@ TEST(Civil, FastFormsAgreeAtTheEndsOfTheirSpan) {
   ExpectNone(ForEachStep(last - 4000, last + 1LL, 1, FastFault));
 }
 
+// What is wrong with the month counts on day z, or "": its count, the first day and the
+// length of its month, and the civil year of the count, against the general forms.
+std::string MonthCountFault(long long day) {
+  const int z = static_cast<int>(day);
+  const civil::YearMonthDay c = civil::CivilFromDays(z);
+  const civil::MonthAndDay counted = civil::FastMonthOfDays(z);
+  const std::string where = "day " + std::to_string(z) + ": ";
+  if (counted.month != civil::FastMonthCount(c.year, c.month) || counted.day != c.day)
+    return where + "count " + std::to_string(counted.month) + ", day " +
+           std::to_string(counted.day);
+  if (civil::FastFirstDayOfMonth(counted.month) != civil::DaysFromCivil(c.year, c.month, 1))
+    return where + "first day of the month";
+  if (civil::FastDaysInMonth(counted.month) != civil::LastDayOfMonth(c.year, c.month))
+    return where + "length of the month";
+  if (civil::FastYearOfMonth(counted.month) != c.year) return where + "year of the count";
+  if (c.day == 1 && z > FirstDay(civil::kFastMinYear) &&
+      civil::FastMonthOfDays(z - 1).month + 1 != counted.month)
+    return where + "not one more than the month before";
+  return {};
+}
+
+TEST(Civil, MonthCountsAgreeOnEveryDayAroundTheSupportedYears) {
+  ExpectNone(ForEachStep(FirstDay(civil::kFastMinYear), FirstDay(40000), 1, MonthCountFault));
+}
+
 TEST(Civil, LeapYearsFollowTheCenturyRule) {
   for (int y = -1'000'000; y <= 1'000'000; ++y)
     ASSERT_EQ(civil::IsLeap(y), LeapByCenturies(y)) << y;

@@ -63,18 +63,27 @@ constexpr std::array<int, sizeof...(I)> ArgTypes(std::index_sequence<I...>) {
 template <auto F>
 constexpr auto kArgTypes = ArgTypes<F>(std::make_index_sequence<kArity<F>>{});
 
-// Writes a routine's result, or its refusal, for the caller.
+// Where a refusal goes: the routine's name and, when the message is kept, the text that
+// receives "name: why". A row after the first failing one keeps no message and builds none.
+struct RefusalTarget {
+  const char *name;
+  std::string *why;
+};
+
+// Writes a routine's result for the caller, or its refusal into the target.
 template <typename R>
-bool Deliver(Opening &, std::string &text, pelmira_value &result, const R &value) {
+bool Deliver(std::string &text, pelmira_value &result, const R &value, RefusalTarget) {
   Emit(value, text, result);
   return true;
 }
 template <typename T>
-bool Deliver(Opening &lib, std::string &text, pelmira_value &result,
-             const host::Outcome<T> &outcome) {
-  if (outcome) return Deliver(lib, text, result, outcome.value());
-  lib.refusal_text.clear();
-  outcome.refusal().AppendTo(lib.refusal_text);
+bool Deliver(std::string &text, pelmira_value &result, const host::Outcome<T> &outcome,
+             RefusalTarget target) {
+  if (outcome) return Deliver(text, result, outcome.value(), target);
+  if (target.why) {
+    target.why->assign(target.name).append(": ");
+    outcome.refusal().AppendTo(*target.why);
+  }
   return false;
 }
 
@@ -82,7 +91,7 @@ bool Deliver(Opening &lib, std::string &text, pelmira_value &result,
 // the call, while the arguments live.
 template <auto F, std::size_t... I>
 bool InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelmira_value &result,
-                std::index_sequence<I...>) {
+                RefusalTarget target, std::index_sequence<I...>) {
   using S = SignatureOf<F>;
   if constexpr (std::is_void_v<typename S::Result>) {
     if constexpr (S::kTakesLibrary)
@@ -92,11 +101,11 @@ bool InvokeWith(Opening &lib, const pelmira_value *args, std::string &text, pelm
     result = pelmira_value{};
     return true;
   } else if constexpr (S::kTakesLibrary) {
-    return Deliver(lib, text, result,
-                   F(lib, Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...));
+    return Deliver(text, result,
+                   F(lib, Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...), target);
   } else {
-    return Deliver(lib, text, result,
-                   F(Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...));
+    return Deliver(text, result, F(Abi<std::tuple_element_t<I, typename S::Args>>::In(args[I])...),
+                   target);
   }
 }
 
@@ -127,9 +136,9 @@ int Call(Opening &lib, const CatalogueEntry &entry, const pelmira_value *args, i
   }
   try {
     RefuseUndefinedBlanks<F>(entry, args);
-    if (InvokeWith<F>(lib, args, lib.result_text, *result, std::make_index_sequence<kArity<F>>{}))
+    if (InvokeWith<F>(lib, args, lib.result_text, *result, {r.name, &lib.errmsg},
+                      std::make_index_sequence<kArity<F>>{}))
       return PELMIRA_OK;
-    lib.errmsg.assign(r.name).append(": ").append(lib.refusal_text);
   } catch (...) {
     lib.errmsg = FailureMessage(r.name);
   }
@@ -150,30 +159,32 @@ int InvokeRows(Opening &lib, const CatalogueEntry &entry, const pelmira_value *a
     if (lib.row_texts.size() < nrows) lib.row_texts.resize(nrows);
   }
   int first = PELMIRA_OK;
-  // Only the first failure's message is kept, so only it is written.
-  auto fail = [&](std::size_t row, int status, const auto &why) {
+  // Marks the row failed; true for the first failure, the only one whose message is kept,
+  // so that only it is written.
+  auto fail = [&](std::size_t row, int status) {
     results[row] = kNoResult;
     statuses[row] = status;
-    if (first != PELMIRA_OK) return;
+    if (first != PELMIRA_OK) return false;
     first = status;
-    lib.errmsg = why();
+    return true;
   };
   for (std::size_t row = 0; row < nrows; ++row) {
     const pelmira_value *rowArgs = args + row * n;
     if (!ArgumentsFit<F>(rowArgs)) {
-      fail(row, PELMIRA_BAD_ARGUMENTS,
-           [&] { return CheckArguments(r, rowArgs, static_cast<int>(n)); });
+      if (fail(row, PELMIRA_BAD_ARGUMENTS))
+        lib.errmsg = CheckArguments(r, rowArgs, static_cast<int>(n));
       continue;
     }
     try {
       RefuseUndefinedBlanks<F>(entry, rowArgs);
       std::string &text = kText ? lib.row_texts[row] : lib.result_text;
-      if (InvokeWith<F>(lib, rowArgs, text, results[row], std::make_index_sequence<n>{}))
+      const RefusalTarget target{r.name, first == PELMIRA_OK ? &lib.errmsg : nullptr};
+      if (InvokeWith<F>(lib, rowArgs, text, results[row], target, std::make_index_sequence<n>{}))
         statuses[row] = PELMIRA_OK;
       else
-        fail(row, PELMIRA_FAILED, [&] { return std::string(r.name) + ": " + lib.refusal_text; });
+        fail(row, PELMIRA_FAILED);  // the first refusal's message is written already
     } catch (...) {
-      fail(row, PELMIRA_FAILED, [&] { return FailureMessage(r.name); });
+      if (fail(row, PELMIRA_FAILED)) lib.errmsg = FailureMessage(r.name);
     }
   }
   return first;

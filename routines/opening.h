@@ -57,13 +57,11 @@ class Opening {
   host::FixedArray<host::String, 7> ayFullDay;   // by DowOrd, 1 = Sunday
   host::FixedArray<host::String, 12> ayFullMth;  // by Month, 1 = January
 
-  // Storage behind the ABI: a string result, the string results of a row call, the last
-  // failure's text, and the reason a routine refused, before the routine's name is put to
-  // it. Each keeps its storage from call to call.
+  // Storage behind the ABI: a string result, the string results of a row call, and the last
+  // failure's text. Each keeps its storage from call to call.
   std::string result_text;
   std::vector<std::string> row_texts;
   std::string errmsg;
-  std::string refusal_text;
 
  private:
   void Show(int kind, const std::string &title, const std::string &text) const;

@@ -14,6 +14,7 @@ using testing_support::BlankArg;
 using testing_support::Client;
 using testing_support::DateArg;
 using testing_support::Describe;
+using testing_support::NumberArg;
 using testing_support::SmallIntArg;
 using testing_support::StringArg;
 using testing_support::ToYmd;
@@ -120,6 +121,34 @@ TEST(CallRows, EachRowGetsItsOwnResultAndStatus) {
       EXPECT_EQ(c.result.as.date, results[row].as.date) << row;
     }
   }
+}
+
+// tmMTtoCT refuses a text as a status, not a failure thrown: the first failing row's message
+// is kept whether that row was refused or had a wrong type, and later refusals leave it be.
+TEST(CallRows, FirstFailureKeepsItsMessageAmongRefusedRows) {
+  Client c;
+  const int index = pelmira_routine_index("tmMTtoCT");
+  const pelmira_value refusedFirst[] = {StringArg("14:30"), StringArg("1430"), StringArg("99:99"),
+                                        NumberArg(14.5), StringArg("9:05")};
+  pelmira_value results[5];
+  int statuses[5];
+  ASSERT_EQ(pelmira_call_rows(c.lib(), index, refusedFirst, 5, results, statuses), PELMIRA_FAILED);
+  EXPECT_EQ(c.errmsg(),
+            "tmMTtoCT: \"1430\" is not a 24-hour time: it needs an hour and minutes separated by "
+            "\":\", \" \", \"-\" or \".\"");
+  const int want[] = {PELMIRA_OK, PELMIRA_FAILED, PELMIRA_FAILED, PELMIRA_BAD_ARGUMENTS,
+                      PELMIRA_OK};
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(statuses[row], want[row]) << "row " << row;
+  EXPECT_EQ(results[0].as.time, (14 * 60 + 30) * 60000);
+  EXPECT_EQ(results[4].as.time, (9 * 60 + 5) * 60000);
+
+  const pelmira_value wrongTypeFirst[] = {NumberArg(14.5), StringArg("1430")};
+  ASSERT_EQ(pelmira_call_rows(c.lib(), index, wrongTypeFirst, 2, results, statuses),
+            PELMIRA_BAD_ARGUMENTS);
+  EXPECT_EQ(statuses[1], PELMIRA_FAILED);
+  const std::string rowsMessage = c.errmsg();
+  EXPECT_EQ(c.Call("tmMTtoCT", {NumberArg(14.5)}), PELMIRA_BAD_ARGUMENTS);
+  EXPECT_EQ(rowsMessage, c.errmsg());
 }
 
 TEST(CallRows, StringResultsOfAllRowsStayValidTogether) {

@@ -74,7 +74,7 @@ String stAbrDOM(Opening &lib, Date daDate, StringView stOutput) {
   if (!lib.ayFullMth[1].IsAssigned()) FillNames(lib);
 
   const Layout layout = LayoutOf(stOutput);
-  const host::civil::YearMonthDay date = host::civil::CivilFromDays(daDate.days());
+  const host::civil::YearMonthDay date = host::civil::FastCivilFromDays(daDate.days());
   const std::string_view dayName =
       layout == Layout::kAll ? lib.ayFullDay[host::civil::WeekdayFromDays(daDate.days()) + 1].view()
                              : std::string_view();

@@ -28,7 +28,7 @@ std::string_view Text(sqlite3_value *in) {
 std::string Refused(sqlite3_value *in, int type, const std::string &why) {
   const int sqlType = sqlite3_value_type(in);
   const std::string shown = sqlType == SQLITE_BLOB   ? std::string("a BLOB")
-                            : sqlType == SQLITE_TEXT ? "'" + std::string(Text(in)) + "'"
+                            : sqlType == SQLITE_TEXT ? std::string("'").append(Text(in)).append("'")
                                                      : std::string(Text(in));
   return shown + " is not a " + pelmira_type_name(type) + ": " + why;
 }
@@ -195,7 +195,9 @@ void GiveResult(sqlite3_context *ctx, const pelmira_value &value) {
     sqlite3_result_null(ctx);
     return;
   }
-  char text[16];
+  // Room for any day number's parts, though the library's dates need 11 characters: the
+  // compiler cannot see that bound and warns on a smaller buffer.
+  char text[3 * host::kMaxDigits + 2];
   switch (value.type) {
     case PELMIRA_DATE:
       sqlite3_result_text(ctx, text, static_cast<int>(PutDate(text, value.as.date) - text),

@@ -19,6 +19,21 @@ bool Resolve(void *handle, const char *name, F &slot, const std::string &path, s
   return true;
 }
 
+// Finds `name` in `handle` into `slot`, which stays null when an older library lacks it.
+template <typename F>
+void ResolveOptional(void *handle, const char *name, F &slot) {
+  slot = reinterpret_cast<F>(dlsym(handle, name));
+}
+
+// Keeps two entry points that work together only when both are there, so that a caller
+// tests one.
+template <typename A, typename B>
+void BothOrNeither(A &a, B &b) {
+  if (a && b) return;
+  a = nullptr;
+  b = nullptr;
+}
+
 }  // namespace
 
 std::string ModulePath(std::string_view path) {
@@ -54,27 +69,15 @@ bool PelmiraModule::LoadFile(const std::string &file, std::string &error) {
     dlclose(handle);
     return false;
   }
-  found.set_holidays =
-      reinterpret_cast<decltype(found.set_holidays)>(dlsym(handle, "pelmira_set_holidays"));
-  found.holiday_problem =
-      reinterpret_cast<decltype(found.holiday_problem)>(dlsym(handle, "pelmira_holiday_problem"));
-  // Either both extra entry points or neither, so that a caller tests one.
-  found.extra_count =
-      reinterpret_cast<decltype(found.extra_count)>(dlsym(handle, "pelmira_extra_count"));
-  found.extra_at = reinterpret_cast<decltype(found.extra_at)>(dlsym(handle, "pelmira_extra_at"));
-  if (!found.extra_count || !found.extra_at) {
-    found.extra_count = nullptr;
-    found.extra_at = nullptr;
-  }
-  found.routine_doc =
-      reinterpret_cast<decltype(found.routine_doc)>(dlsym(handle, "pelmira_routine_doc"));
-  found.routine_index =
-      reinterpret_cast<decltype(found.routine_index)>(dlsym(handle, "pelmira_routine_index"));
-  found.call_at = reinterpret_cast<decltype(found.call_at)>(dlsym(handle, "pelmira_call_at"));
-  if (!found.routine_index || !found.call_at) {
-    found.routine_index = nullptr;
-    found.call_at = nullptr;
-  }
+  ResolveOptional(handle, "pelmira_set_holidays", found.set_holidays);
+  ResolveOptional(handle, "pelmira_holiday_problem", found.holiday_problem);
+  ResolveOptional(handle, "pelmira_extra_count", found.extra_count);
+  ResolveOptional(handle, "pelmira_extra_at", found.extra_at);
+  BothOrNeither(found.extra_count, found.extra_at);
+  ResolveOptional(handle, "pelmira_routine_doc", found.routine_doc);
+  ResolveOptional(handle, "pelmira_routine_index", found.routine_index);
+  ResolveOptional(handle, "pelmira_call_at", found.call_at);
+  BothOrNeither(found.routine_index, found.call_at);
   handle_ = handle;
   entries_ = found;
   return true;

@@ -23,7 +23,7 @@ void Output::Put(std::string_view text) {
   used_ += text.size();
 }
 
-void Output::PutEscaped(std::string_view text) {
+void Output::PutEscaped(std::string_view text, Tab tab) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size();) {
     if (const std::size_t plain = PlainRun<HoldsControl>(text, i)) {
@@ -31,14 +31,14 @@ void Output::PutEscaped(std::string_view text) {
       continue;
     }
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c != '\\' && c != 0x7F && (c >= 0x20 || c == '\t')) {
+    if (c != '\\' && c != 0x7F && (c >= 0x20 || (c == '\t' && tab == Tab::kKept))) {
       ++i;
       continue;
     }
     Put(text.substr(start, i - start));
     Put('\\');
-    if (c == '\n' || c == '\r' || c == '\\') {
-      Put(c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+    if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
+      Put(c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
     } else {
       static constexpr char kHex[] = "0123456789ABCDEF";
       Put('x');

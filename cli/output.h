@@ -21,8 +21,10 @@ class Output {
   }
   // Writes `text` so that it stays on one line, sends no control character to a terminal and
   // reads back unambiguously: a line break as \n, a carriage return as \r, a backslash as \\,
-  // another byte below 0x20 or 0x7F as \xHH. A tab stays as it is.
-  void PutEscaped(std::string_view text);
+  // another byte below 0x20 or 0x7F as \xHH. A tab stays as it is, or is written \t for a
+  // field of tab-separated values.
+  enum class Tab { kKept, kEscaped };
+  void PutEscaped(std::string_view text, Tab tab = Tab::kKept);
 
   // Room for `n` more characters, n at most the capacity; Advance(end) keeps what was
   // written there.

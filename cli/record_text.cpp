@@ -37,29 +37,7 @@ std::size_t Utf8Length(std::string_view text) {
 }  // namespace
 
 void PutTsvField(Output &out, std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t plain = PlainRun<HoldsControl>(text, i)) {
-      i += plain;
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '\\' && c != 0x7F) {
-      ++i;
-      continue;
-    }
-    out.Put(text.substr(start, i - start));
-    out.Put('\\');
-    if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
-      out.Put(c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
-    } else {
-      out.Put('x');
-      out.Put(kHex[c >> 4]);
-      out.Put(kHex[c & 0xF]);
-    }
-    start = ++i;
-  }
-  out.Put(text.substr(start));
+  out.PutEscaped(text, Output::Tab::kEscaped);
 }
 
 void PutJsonString(Output &out, std::string_view text) {
